@@ -306,6 +306,12 @@ class HostApi {
   std::string SendMail(QQ robot, std::string_view text1, std::string_view text2,
                        std::string_view text3) const;
 
+  // Voice files, converted by the tools in the host's folder. See VoiceConverter.
+
+  std::string SilkToMp3(std::string_view voicePath) const;
+  std::string AudioToSilk(std::string_view audioPath) const;
+  std::string AudioToAmr(std::string_view audioPath) const;
+
  private:
   // The C++ type of an argument decides how the host receives it.
   template <ResultKind kKind = ResultKind::kNothing, typename... Arguments>

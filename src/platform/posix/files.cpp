@@ -2,23 +2,18 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "platform/posix/native_path.h"
+
 namespace suiming {
 namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
-
-std::string Native(const Path& path) {
-  std::string name = FromUtf16(path.Utf16(), CodePage::kUtf8);
-  std::ranges::replace(name, '\\', '/');
-  return name;
-}
 
 File Open(const Path& path, const char* mode) {
   return {std::fopen(Native(path).c_str(), mode), std::fclose};
