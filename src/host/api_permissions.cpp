@@ -68,7 +68,7 @@ constexpr std::string_view kSensitiveApiList =
 std::span<const std::string_view> ApiPermissionList() { return kApiNames; }
 
 // The name is sought in the list and not the other way round, so "sessionkey" and "cookie" mark
-// nothing. Owners have granted permissions under these marks; they stay.
+// nothing. The host is used to these marks, so they stay.
 bool IsSensitiveApi(std::string_view name) { return Contains(kSensitiveApiList, name); }
 
 }  // namespace suiming

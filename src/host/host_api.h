@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,19 @@ namespace suiming {
 
 enum class GroupRequestAction : int32_t { kApprove = 11, kReject = 12, kIgnore = 14 };
 enum class FriendRequestAction : int32_t { kApprove = 1, kReject = 2 };
+
+// What is left out stays as it is.
+struct ProfileChanges {
+  std::optional<std::string> nickname;
+  std::optional<int32_t> sex;  // 1 or 2; any other is sent as 1.
+  std::optional<std::string> birthday;
+  std::optional<int32_t> occupation;  // 1 to 14; any other is sent as 1.
+  std::optional<std::string> company;
+  std::optional<std::string> location;
+  std::optional<std::string> homeTown;
+  std::optional<std::string> email;
+  std::optional<std::string> personalNote;
+};
 
 // Everything the plugin can ask of the host; `robot` is the account that acts. Any thread may call
 // any method. None reports an error: an API that the host does not offer gives the empty text, 0,
@@ -194,6 +208,7 @@ class HostApi {
   std::string GetSignature(QQ robot, QQ qq) const;
   bool SetNickname(QQ robot, std::string_view nickname) const;
   bool SetSignature(QQ robot, std::string_view signature, std::string_view text = {}) const;
+  bool UpdateProfile(QQ robot, const ProfileChanges& changes) const;
   std::string UploadAvatar(QQ robot, std::string_view picture) const;
   std::string UploadPhotoWallPicture(QQ robot, std::string_view picture) const;
   std::string SendFreeGift(QQ robot, GroupNumber group, QQ member, int32_t gift) const;

@@ -1,6 +1,32 @@
 #include "host/host_api.h"
+#include "json/document.h"
 
 namespace suiming {
+namespace {
+
+std::optional<std::string> CodeText(std::optional<int32_t> code, int32_t highest) {
+  if (!code) return std::nullopt;
+  return std::to_string(*code >= 1 && *code <= highest ? *code : 1);
+}
+
+std::string ProfileRequest(const ProfileChanges& changes) {
+  JsonDocument request = JsonDocument::NewObject();
+  const auto set = [&request](std::string_view path, const std::optional<std::string>& value) {
+    if (value) request.SetString(path, *value);
+  };
+  set("info.昵称", changes.nickname);
+  set("info.性别", CodeText(changes.sex, 2));
+  set("info.生日", changes.birthday);
+  set("info.职业", CodeText(changes.occupation, 14));
+  set("info.公司", changes.company);
+  set("info.所在地", changes.location);
+  set("info.家乡", changes.homeTown);
+  set("info.邮箱", changes.email);
+  set("info.个人说明", changes.personalNote);
+  return request.Serialize();
+}
+
+}  // namespace
 
 std::string HostApi::ForceGetNickname(QQ robot, QQ qq) const {
   return CallForText("强制取昵称", robot, std::to_string(qq));
@@ -70,6 +96,10 @@ bool HostApi::SetNickname(QQ robot, std::string_view nickname) const {
 
 bool HostApi::SetSignature(QQ robot, std::string_view signature, std::string_view text) const {
   return CallForBool("修改个性签名", robot, signature, text);
+}
+
+bool HostApi::UpdateProfile(QQ robot, const ProfileChanges& changes) const {
+  return CallForBool("修改资料", robot, ProfileRequest(changes));
 }
 
 std::string HostApi::UploadAvatar(QQ robot, std::string_view picture) const {

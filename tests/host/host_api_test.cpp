@@ -37,6 +37,16 @@ TEST_F(HostApiTest, AnUploadsOtherAnswersComeBackUnchanged) {
   }
 }
 
+TEST_F(HostApiTest, AProfileRequestHoldsOnlyWhatWasGiven) {
+  api.UpdateProfile(1, {});
+  api.UpdateProfile(1, {.nickname = "", .sex = 5, .occupation = 14});
+  api.UpdateProfile(1, {.sex = 2, .occupation = 0, .personalNote = "a\"b"});
+  EXPECT_THAT(
+      host.TakeActs(),
+      ElementsAre("修改资料 1 {}", R"(修改资料 1 {"info":{"昵称":"","性别":"1","职业":"14"}})",
+                  R"(修改资料 1 {"info":{"性别":"2","职业":"1","个人说明":"a\"b"}})"));
+}
+
 TEST(ApiPermissionListTest, MarksTheSensitiveApis) {
   const auto names = ApiPermissionList();
   ASSERT_EQ(names.size(), 151u);
