@@ -1,0 +1,84 @@
+#include "settings/settings.h"
+
+#include "settings/store.h"
+#include "toolkit/text.h"
+
+namespace suiming {
+
+const IniFile& Settings::Read(const DataFile& file) {
+  if (const IniFile* known = Remembered(file)) return *known;
+  std::optional<IniFile> content = store_.Read(NameOf(file));
+  if (!content) NoteFailure(file);
+  return read_.emplace_front(file, std::move(content).value_or(IniFile())).second;
+}
+
+std::string Settings::Get(const Section& section, std::string_view key) {
+  return std::string(Read(section.file).Get(section.name, key));
+}
+
+std::string Settings::GetOr(const Setting& setting, std::string_view whenEmpty) {
+  std::string value = Get(setting);
+  if (value.empty()) value = whenEmpty;
+  return value;
+}
+
+int32_t Settings::GetInt32(const Setting& setting) { return ToInt32(Get(setting)); }
+
+int64_t Settings::GetInt64(const Setting& setting) { return ToInt64(Get(setting)); }
+
+std::vector<IniEntry> Settings::Entries(const Section& section) {
+  return Read(section.file).Entries(section.name);
+}
+
+bool Settings::Edit(const DataFile& file, const std::function<void(IniFile&)>& change) {
+  std::optional<IniFile> content = store_.Edit(NameOf(file), file.flush, change);
+  if (!content) {
+    NoteFailure(file);
+  } else if (IniFile* known = Remembered(file)) {
+    *known = std::move(*content);
+  } else {
+    read_.emplace_front(file, std::move(*content));
+  }
+  return content.has_value();
+}
+
+bool Settings::Set(const Section& section, std::string_view key, std::string_view value) {
+  bool accepted = false;
+  return Edit(section.file, [&](IniFile& ini) { accepted = ini.Set(section.name, key, value); }) &&
+         accepted;
+}
+
+QQListFile Settings::ReadList(const ListFile& list) {
+  std::optional<std::string> text = store_.ReadText(NameOf(list.file));
+  if (!text) NoteFailure(list.file);
+  return QQListFile(std::move(text).value_or(""));
+}
+
+bool Settings::EditList(const ListFile& list, const std::function<void(QQListFile&)>& change) {
+  const bool written = store_.EditText(NameOf(list.file), [&](std::string& text) {
+    QQListFile content(std::move(text));
+    change(content);
+    text = content.Text();
+  });
+  if (!written) NoteFailure(list.file);
+  return written;
+}
+
+std::string Settings::NameOf(const DataFile& file) const {
+  if (file.scope == Scope::kGlobal) return Concat(file.folder, '\\', file.name);
+  if (file.scope == Scope::kRobot) return Concat(robot_, '\\', file.folder, '\\', file.name);
+  return Concat(robot_, '\\', file.folder, '\\', group_, file.name);
+}
+
+IniFile* Settings::Remembered(const DataFile& file) {
+  for (auto& [known, content] : read_) {
+    if (known == file) return &content;
+  }
+  return nullptr;
+}
+
+void Settings::NoteFailure(const DataFile& file) {
+  failedPath_ = store_.PathOf(NameOf(file)).Text();
+}
+
+}  // namespace suiming
