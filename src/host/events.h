@@ -38,6 +38,11 @@ struct PrivateMessageEvent {
   std::string sourceName;  // The sender's name as the host shows it.
 };
 
+// Whether a group or private message is whole, or the last piece of a long one.
+bool IsLastPiece(const auto& message) {
+  return message.pieceSetId <= 0 || int64_t{message.pieceIndex} + 1 == message.pieceCount;
+}
+
 // The host sends other values too.
 enum class FrameworkEventType : int32_t {
   kRobotInvited = 1,

@@ -16,13 +16,13 @@ class Clock {
 
   // Waits without using the processor, and keeps the calling thread's windows responsive. Returns
   // false, at once, when `stop` is requested. A duration of zero or less does not wait.
-  virtual bool Wait(std::chrono::milliseconds duration, const std::stop_token& stop) = 0;
+  virtual bool DelayWithEvents(std::chrono::milliseconds duration, const std::stop_token& stop) = 0;
 };
 
 class SystemClock final : public Clock {
  public:
   LocalTime Now() override;
-  bool Wait(std::chrono::milliseconds duration, const std::stop_token& stop) override;
+  bool DelayWithEvents(std::chrono::milliseconds duration, const std::stop_token& stop) override;
 };
 
 constexpr LocalTime MakeLocalTime(int year, int month, int day, int hour = 0, int minute = 0,

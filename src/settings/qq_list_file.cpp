@@ -36,7 +36,8 @@ bool QQListFile::Remove(QQ qq) {
 // A digit is never the second byte of a GBK character, so a byte-wise search is right here.
 size_t QQListFile::FindEntry(std::string_view digits, size_t from) const {
   size_t at = text_.find(digits, from);
-  while (at != kNotFound && ((at > 0 && IsDigit(text_[at - 1])) || IsDigit(text_[at + digits.size()]))) {
+  while (at != kNotFound &&
+         ((at > 0 && IsDigit(text_[at - 1])) || IsDigit(text_[at + digits.size()]))) {
     at = text_.find(digits, at + 1);
   }
   return at;

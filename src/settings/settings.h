@@ -73,7 +73,8 @@ class Settings {
   std::string failedPath_;
 };
 
-// Marks a write whose failure nobody could be told of: a count or a record on the way to other work.
+// Marks a write whose failure nobody could be told of: a count or a record on the way to other
+// work.
 inline void BestEffort(bool /*written*/) {}
 
 }  // namespace suiming

@@ -18,7 +18,8 @@ std::string FromUtf16File(std::string_view bytes) {
 
 std::string ToUtf16File(std::string_view gbk) {
   const std::u16string text = ToUtf16(gbk);
-  return std::string(kUtf16Mark).append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  return std::string(kUtf16Mark)
+      .append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
 }
 
 }  // namespace

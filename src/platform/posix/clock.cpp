@@ -13,7 +13,7 @@ LocalTime SystemClock::Now() {
   return LocalTime(std::chrono::seconds(now + local.tm_gmtoff));
 }
 
-bool SystemClock::Wait(std::chrono::milliseconds duration, const std::stop_token& stop) {
+bool SystemClock::DelayWithEvents(std::chrono::milliseconds duration, const std::stop_token& stop) {
   std::mutex mutex;
   std::unique_lock lock(mutex);
   std::condition_variable_any().wait_for(lock, stop, duration, [] { return false; });

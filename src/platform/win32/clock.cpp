@@ -31,7 +31,7 @@ LocalTime SystemClock::Now() {
   return MakeLocalTime(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
 }
 
-bool SystemClock::Wait(std::chrono::milliseconds duration, const std::stop_token& stop) {
+bool SystemClock::DelayWithEvents(std::chrono::milliseconds duration, const std::stop_token& stop) {
   const Handle stopped = Own(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   HANDLE event = stopped.get();
   const std::stop_callback wake(stop, [event] { SetEvent(event); });

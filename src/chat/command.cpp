@@ -1,0 +1,54 @@
+#include "chat/command.h"
+
+namespace suiming {
+namespace {
+
+Variables Joined(Variables first, const Variables& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+Outcome Tell(const Call& call, std::string_view notice) {
+  call.group.Say(Concat(Mention(call.sender), " ", notice));
+  return Outcome::kAnswered;
+}
+
+}  // namespace
+
+Outcome Call::Reply(const Variables& own) const {
+  return ReplyWith(Joined({SenderMention(), LineBreakVariable()}, own));
+}
+
+Outcome Call::ReplyAboutTarget(const Variables& own) const {
+  return Reply(Joined({{"[被操作QQ]", target},
+                       {"[被操作昵称]", group.NicknameOf(target)},
+                       {"[at被操作QQ]", Mention(target) + " "}},
+                      own));
+}
+
+Outcome Call::ReplyBreakingLinesLast(const Variables& own) const {
+  return ReplyWith(Joined(Joined({SenderMention()}, own), {LineBreakVariable()}));
+}
+
+Outcome Call::ReplyWith(const Variables& variables) const {
+  group.Say(
+      Fill(settings.GetOr({command_config::kReplies, command.key}, command.reply), variables));
+  return Outcome::kAnswered;
+}
+
+Outcome Call::SaveFailed() const {
+  group.host.OutputLog(Concat("保存失败：", settings.FailedPath()));
+  return Tell(*this, "失败 原因：保存失败");
+}
+
+Outcome Call::OperationFailed() const { return Tell(*this, "操作失败"); }
+
+Outcome Call::TargetProtected() const { return Tell(*this, "你无权操作对方QQ"); }
+
+bool Call::IsProtected(QQ qq) const { return !group.IsOwner(sender) && group.IsManagement(qq); }
+
+Variable Call::SenderMention() const {
+  return {"[at发言人]", Mention(sender) + (command.blankAfterMention ? " " : "")};
+}
+
+}  // namespace suiming

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "chat/context.h"
+#include "chat/reply_template.h"
+#include "host/host_api.h"
+#include "platform/clock.h"
+#include "settings/settings.h"
+
+namespace suiming {
+
+// One member's profile as template values. The host is asked once, when the first is needed.
+struct ProfileValues {
+  Value sex, level, age, country, province, city, signature;
+};
+
+// One robot in one group, for the span of one message, event or pass of a loop, on one thread.
+class Group {
+ public:
+  Group(const Context& context, QQ robot, GroupNumber number)
+      : context(context),
+        host(context.host),
+        robot(robot),
+        number(number),
+        settings(context.store, robot, number) {}
+  Group(const Group&) = delete;
+  Group& operator=(const Group&) = delete;
+
+  bool IsSwitchedOn();
+
+  void Say(std::string_view text) const;
+
+  // Both return whether the host did it. A mute of no time lifts one.
+  [[nodiscard]] bool Kick(QQ member) const;
+  bool Mute(QQ member, std::chrono::seconds duration) const;
+
+  bool IsOwner(QQ qq);  // The robot's owner, not the group's.
+  bool IsSuperAdmin(QQ qq);
+  bool IsAdmin(QQ qq);       // The group's owner or one of its administrators.
+  bool IsManagement(QQ qq);  // Any of the three.
+
+  // The host's list, asked for until it is not empty.
+  const std::string& AdminList();
+
+  // Values for templates, fetched only if they are used. They must not outlive this object.
+  Value NicknameOf(QQ qq) const;
+  Value AvatarOf(QQ qq) const;
+  ProfileValues ProfileOf(QQ qq) const;
+  Value MemberCount() const;
+  Value TimeNow() const;
+
+  const Context& context;
+  const HostApi& host;
+  const QQ robot;
+  const GroupNumber number;
+  Settings settings;
+
+ private:
+  std::string adminList_;
+};
+
+}  // namespace suiming

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "host/ids.h"
+
+namespace suiming {
+
+// Work that waits for its thread. The exported thread entries name it by an index, counted from 1.
+template <typename Job>
+class JobTable {
+ public:
+  int32_t Add(Job job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.emplace(++lastIndex_, std::move(job));
+    return lastIndex_;
+  }
+
+  // Both give nothing for an index that names no entry. Take leaves none behind.
+  std::optional<Job> Get(int32_t index) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = jobs_.find(index);
+    return found == jobs_.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::optional<Job> Take(int32_t index) {
+    const std::scoped_lock lock(mutex_);
+    auto node = jobs_.extract(index);
+    return node ? std::optional(std::move(node.mapped())) : std::nullopt;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<int32_t, Job> jobs_;
+  int32_t lastIndex_ = 0;
+};
+
+struct CardWatchTarget {
+  QQ robot = 0;
+  GroupNumber group = 0;
+};
+
+struct PendingVerification {
+  QQ robot = 0;
+  GroupNumber group = 0;
+  QQ member = 0;
+};
+
+struct RecallJob {
+  QQ robot = 0;
+  GroupNumber group = 0;
+  QQ sender = 0;             // Who gave the command.
+  std::optional<QQ> target;  // Whose messages are recalled; without one, the whole group's.
+  int32_t count = 0;
+};
+
+// All that the plugin remembers outside its files.
+struct Jobs {
+  JobTable<CardWatchTarget> cardWatchTargets;
+  JobTable<PendingVerification> pendingVerifications;
+  JobTable<RecallJob> recallJobs;
+};
+
+}  // namespace suiming

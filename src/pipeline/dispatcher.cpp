@@ -1,0 +1,42 @@
+#include "pipeline/dispatcher.h"
+
+#include "chat/group.h"
+#include "commands/switch_on_command.h"
+#include "settings/black_white_list_files.h"
+#include "settings/command_config_file.h"
+
+namespace suiming {
+namespace {
+
+bool KickBlackListedSpeaker(Group& group, QQ sender) {
+  if (!group.settings.IsOn(lists::kKickSpeakers)) return false;
+  if (!group.settings.ReadList(lists::kBlackListFile).Contains(sender)) return false;
+  if (group.Kick(sender)) group.Say(Mention(sender) + " 因存在于黑名单已被踢出");
+  return true;
+}
+
+bool RecallTargetedSpeaker(Group& group, const GroupMessageEvent& message) {
+  const std::string sender = std::to_string(message.senderQQ);
+  if (!group.settings.IsOn({command_config::kTargeted, sender})) return false;
+  group.host.RecallGroupMessage(group.robot, group.number, message.messageRandom,
+                                message.messageReq);
+  return true;
+}
+
+}  // namespace
+
+void DispatchGroupMessage(const Context& context, const GroupMessageEvent& message) {
+  Group group(context, message.robotQQ, message.groupNumber);
+  const QQ sender = message.senderQQ;
+  const std::string_view content = message.content;
+
+  if (!IsLastPiece(message)) return;
+  if (sender == group.robot) return;
+  if (SwitchOnCommand().Run(group, sender, content)) return;
+  if (!group.IsSwitchedOn()) return;
+
+  if (KickBlackListedSpeaker(group, sender)) return;
+  if (RecallTargetedSpeaker(group, message)) return;
+}
+
+}  // namespace suiming

@@ -1,0 +1,70 @@
+#include "support/plugin_test.h"
+
+namespace suiming {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using DispatcherTest = PluginTest;
+
+constexpr std::string_view kSwitches = "全局配置\\分群开关.ini";
+
+TEST_F(DispatcherTest, OnlyTheOwnerSwitchesANewGroupOn) {
+  host.SetAdmins(kOtherGroup, {kGroupOwner});
+  EXPECT_EQ(Say(kMember, "开启群管", kOtherGroup), Acts());
+  EXPECT_EQ(Say(kGroupOwner, "开启群管", kOtherGroup), Acts());
+  EXPECT_EQ(Stored(kSwitches, "10001", "666666"), "");
+  EXPECT_EQ(data.Read(GroupFile("指令系统", kOtherGroup)), "[触发语句]\r\n开启群管=开启群管\r\n");
+
+  EXPECT_EQ(Say(kOwner, "开启群管", kOtherGroup), Acts{Said("[@20001] 开启成功！", kOtherGroup)});
+  EXPECT_EQ(Stored(kSwitches, "10001", "666666"), "1");
+}
+
+TEST_F(DispatcherTest, TheSwitchOnCommandHasNoRefusalOfItsOwn) {
+  Put(GroupFile("指令系统"), "配置", "是否提示权限不足", "1");
+  EXPECT_EQ(Say(kAdmin, "开启群管"), Acts{Said("")});
+  Put(GroupFile("指令系统"), "配置", "权限不足提示", "[at发言人]<[权限]>");
+  EXPECT_EQ(Say(kAdmin, "开启群管"), Acts{Said("[@40002]<>")});
+}
+
+TEST_F(DispatcherTest, AFailedWriteIsNotReportedAsSuccess) {
+  data.Block(kSwitches);
+  EXPECT_THAT(Say(kOwner, "开启群管"),
+              ElementsAre(HasSubstr("分群开关.ini"), Said("[@20001] 失败 原因：保存失败")));
+}
+
+TEST_F(DispatcherTest, DropsEarlyPiecesAndTheRobotsOwnMessages) {
+  GroupMessageEvent piece = Message(kOwner, "开启群管");
+  piece.pieceSetId = 9;
+  piece.pieceCount = 2;
+  EXPECT_EQ(Deliver(piece), Acts());
+  piece.pieceIndex = 1;
+  EXPECT_EQ(Deliver(piece), Acts{Said("[@20001] 开启成功！")});
+
+  Put(GroupFile("指令系统"), "权限配置", "开启群管", "成员及以上");
+  EXPECT_EQ(Say(kRobot, "开启群管"), Acts());
+}
+
+TEST_F(DispatcherTest, KicksABlackListedSpeakerAndAnnouncesOnlyWhatTheHostDid) {
+  data.Write("10001\\黑白名单\\555555黑名单.ini", "150002\r\n50001\r\n");
+  EXPECT_EQ(Say(kMember, "你好"), Acts());
+
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "发言检测黑名单", "1");
+  Put(GroupFile("指令系统"), "针对", "50001", "1");
+  EXPECT_EQ(Say(kOtherMember, "你好"), Acts());
+  EXPECT_EQ(Say(kMember, "你好"),
+            Acts({"删除群成员 10001 555555 50001 false", Said("[@50001] 因存在于黑名单已被踢出")}));
+  host.Answer("删除群成员", false);
+  EXPECT_EQ(Say(kMember, "你好"), Acts{"删除群成员 10001 555555 50001 false"});
+}
+
+TEST_F(DispatcherTest, RecallsATargetedMemberWhileTheGroupIsOn) {
+  Put(GroupFile("指令系统"), "针对", "40002", "1");
+  EXPECT_EQ(Say(kAdmin, "全体禁言"), Acts{"撤回消息_群聊 10001 555555 7001 1"});
+  Put(kSwitches, "10001", "555555", "2");
+  EXPECT_EQ(Say(kAdmin, "全体禁言"), Acts());
+}
+
+}  // namespace
+}  // namespace suiming
