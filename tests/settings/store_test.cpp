@@ -88,7 +88,7 @@ TEST_F(StoreTest, ThreadsLoseNoCountAndNoEntry) {
 TEST_F(StoreTest, TheDataDirectoryIsAbsoluteAndEndsWithASeparator) {
   const auto directory = [&] { return LoadPluginOptions(files, data.Root()).dataDirectory; };
   const Path current = directory();
-  EXPECT_TRUE(std::filesystem::equivalent(current.Utf16(), std::filesystem::current_path()));
+  EXPECT_EQ(current.Utf16(), (std::filesystem::current_path() / "").u16string());
 
   data.Write("suiming.ini", "[settings]\r\nDataDirectory=東\r\n");
   EXPECT_EQ(directory(), current + "東\\");

@@ -7,6 +7,7 @@
 #include "platform/win32/wide.h"
 #include "settings/store.h"
 #include "support/temp_folder.h"
+#include "toolkit/text.h"
 
 namespace suiming {
 namespace {
@@ -57,7 +58,8 @@ TEST(Store, AgreesWithTheSystemsProfileFunctions) {
     ASSERT_EQ(store.Read("ours.ini")->Get(section, key), expected) << "step " << step;
     ASSERT_EQ(store.Read("theirs.ini")->Get(section, key), expected) << "step " << step;
 
-    SystemWrite(theirs, section, key, value);
+    // Wine trims names for everything but a removal.
+    SystemWrite(theirs, Trim(section), Trim(key), value);
     ASSERT_TRUE(store.Edit("ours.ini", Flush::kNo, [&](IniFile& ini) {
       value ? void(ini.Set(section, key, *value)) : ini.Remove(section, key);
     }));
