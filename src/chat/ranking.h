@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chat/group.h"
+
+namespace suiming {
+
+struct RankEntry {
+  QQ qq = 0;
+  int64_t count = 0;
+};
+
+// The ten highest counts, each as "第1名<nickname>(<QQ>):<count><unit>" and a line break. It holds
+// nicknames, so it enters a template through FromMember.
+std::string RankingText(const Group& group, std::vector<RankEntry> entries, std::string_view unit);
+
+}  // namespace suiming
