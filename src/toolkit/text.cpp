@@ -96,12 +96,15 @@ std::string ReplaceAll(std::string_view text, std::string_view sought, std::stri
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> parts;
-  while (!text.empty()) {
-    const size_t end = separator.empty() ? kNotFound : Find(text, separator);
-    parts.push_back(text.substr(0, end));
-    text.remove_prefix(end == kNotFound ? text.size() : end + separator.size());
-  }
+  while (!text.empty()) parts.push_back(TakePart(text, separator));
   return parts;
+}
+
+std::string_view TakePart(std::string_view& rest, std::string_view separator) {
+  const size_t end = separator.empty() ? kNotFound : Find(rest, separator);
+  const std::string_view part = rest.substr(0, end);
+  rest.remove_prefix(end == kNotFound ? rest.size() : end + separator.size());
+  return part;
 }
 
 bool HasEntry(std::string_view list, std::string_view separator, std::string_view entry) {

@@ -47,6 +47,10 @@ std::string ReplaceAll(std::string_view text, std::string_view sought, std::stri
 // The parts point into `text`.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
+// Split without allocating: removes the first part and its separator from `rest`, and returns the
+// part. There are parts for as long as `rest` is not empty.
+std::string_view TakePart(std::string_view& rest, std::string_view separator);
+
 // Whether `entry`, which is not empty, is one whole part of the list.
 bool HasEntry(std::string_view list, std::string_view separator, std::string_view entry);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// An entry is one INI value of several fields joined by "[+]". Two separators in a row enclose an
+// empty field, a separator at the very end begins none, and the empty value has no field.
+namespace suiming {
+
+inline constexpr std::string_view kFieldSeparator = "[+]";
+
+// Points `fields` at the entry's first fields and returns how many it found; the others stay as
+// they were. Allocates nothing: every rule of a list is read for every message.
+size_t ReadFields(std::string_view entry, std::initializer_list<std::string_view*> fields);
+
+// The same for an entry that needs them all. Fields beyond them are ignored.
+inline bool ReadAllFields(std::string_view entry, std::initializer_list<std::string_view*> fields) {
+  return ReadFields(entry, fields) == fields.size();
+}
+
+size_t CountFields(std::string_view entry);
+
+// Nothing is escaped: the caller keeps "[+]" out of the fields.
+std::string JoinFields(std::initializer_list<std::string_view> fields);
+
+}  // namespace suiming
