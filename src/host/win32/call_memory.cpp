@@ -35,8 +35,7 @@ class HeapGuard {
 
 CallMemory::~CallMemory() {
   std::ranges::sort(adopted_);
-  const auto repeats = std::ranges::unique(adopted_);
-  std::for_each(adopted_.begin(), repeats.begin(), Release);
+  std::for_each(adopted_.begin(), std::unique(adopted_.begin(), adopted_.end()), Release);
 
   for (const Loan& loan : loans_) {
     const HeapGuard guard;
