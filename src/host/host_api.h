@@ -222,7 +222,7 @@ class HostApi {
 
   // Red packets, wallet and payments. Their texts may hold the payment password: log none.
 
-  // `amount` is in 分. Pass a fresh `check` even if it is not read: the host may write into it.
+  // `amount` is in 分. Without `check` the host is given a fresh record, which is then dropped.
   std::string SendGroupExclusiveRedPacket(QQ robot, int32_t count, int32_t amount,
                                           GroupNumber group, std::string_view recipients,
                                           std::string_view greeting, bool flag,

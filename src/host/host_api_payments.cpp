@@ -12,8 +12,9 @@ std::string HostApi::SendGroupExclusiveRedPacket(QQ robot, int32_t count, int32_
                                                  std::string_view greeting, bool flag,
                                                  std::string_view paymentPassword, int32_t number,
                                                  PaymentVerifyRecord* check) const {
+  PaymentVerifyRecord fresh;
   return CallForText("群聊专属红包", robot, count, amount, group, recipients, greeting, flag,
-                     paymentPassword, number, check);
+                     paymentPassword, number, check ? check : &fresh);
 }
 
 std::string HostApi::SendGroupPasswordRedPacket(QQ robot, int32_t number1, int32_t number2,

@@ -54,7 +54,9 @@ TEST_F(HostCallTest, TheHostReceivesTheseWords) {
        "1 0 2 0 3 0 2"},
       {"群聊专属红包",
        [&] { api.SendGroupExclusiveRedPacket(1, 1, 50, 2, "3", "恭喜发财", false, "pw"); },
-       "1 0 1 50 2 0 '3' '恭喜发财' 0 'pw' 0 &0"},
+       "1 0 1 50 2 0 '3' '恭喜发财' 0 'pw' 0"},
+      {"群聊口令红包", [&] { api.SendGroupPasswordRedPacket(1, 2, 3, 4, "a", "b"); },
+       "1 0 2 3 4 0 'a' 'b' 0 &0"},
       {"群文件转发至好友", [&] { api.ForwardGroupFileToFriend(1, 2, 3, "a", "b", 4); },
        "1 0 2 0 3 0 'a' 'b' 4 0 &0 &0 &0"},
 

@@ -199,6 +199,19 @@ TEST_F(HostRecordTest, APaymentsRecordGoesBackToTheHostAsItCame) {
   ExpectNoLeak([&] { api.SubmitPaymentCode(1, check, "a", "b"); });
 }
 
+TEST_F(HostRecordTest, AnExclusiveRedPacketAlwaysGivesTheHostARecordToFill) {
+  Offer("群聊专属红包", [](const uint32_t* words) {
+    if (Peek(words[12]) == 0) return WordOf("no record");
+    PutTexts(Peek(words[12]), {0, 36});
+    return WordOf("sent");
+  });
+  const auto send = [&] {
+    return api.SendGroupExclusiveRedPacket(1, 1, 50, 2, "3", "a", false, "pw");
+  };
+  EXPECT_EQ(send(), "sent");
+  ExpectNoLeak(send);
+}
+
 TEST_F(HostRecordTest, TheHostReplacesTextsAndBytes) {
   Offer("登录网页取ck", [](const uint32_t* words) {
     EXPECT_STREQ(reinterpret_cast<const char*>(Peek(words[6])), "old");
