@@ -14,13 +14,14 @@ bool Tasks::Start(Crew crew, Body body) {
 
   Task& task = state.tasks.emplace_back();
   try {
-    task.thread =
-        std::thread(&Tasks::Run, this, std::ref(task), std::move(body), state.stop.get_token());
+    task.thread.emplace(
+        [this, &task, body = std::move(body), stop = state.stop.get_token()]() mutable {
+          Run(task, std::exchange(body, nullptr), stop);
+        });
   } catch (const std::exception&) {
     state.tasks.pop_back();
     return false;
   }
-  task.runsOn = task.thread.get_id();
   return true;
 }
 
@@ -37,7 +38,6 @@ void Tasks::RunHere(Crew crew, const Body& body) {
   RemoveEnded(state);
 
   Task& task = state.tasks.emplace_back();
-  task.runsOn = std::this_thread::get_id();
   const std::stop_token stop = state.stop.get_token();
   lock.unlock();
   Run(task, body, stop);
@@ -91,6 +91,9 @@ size_t Tasks::CountRunning() const {
 }
 
 void Tasks::Run(Task& task, Body body, const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  task.runsOn = std::this_thread::get_id();
+  lock.unlock();
   try {
     std::exchange(body,
                   nullptr)(stop);  // What the body holds goes before the task counts as ended.
@@ -99,15 +102,12 @@ void Tasks::Run(Task& task, Body body, const std::stop_token& stop) {
   } catch (...) {
     report_("unknown exception");
   }
-  const std::scoped_lock lock(mutex_);
+  lock.lock();
   task.ended = true;
   taskEnded_.notify_all();
 }
 
 void Tasks::RemoveEnded(CrewState& crew) {
-  for (Task& task : crew.tasks) {
-    if (task.ended && task.thread.joinable()) task.thread.join();
-  }
   crew.tasks.remove_if([](const Task& task) { return task.ended; });
 }
 

@@ -5,9 +5,12 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string_view>
 #include <thread>
+
+#include "platform/thread.h"
 
 namespace suiming {
 
@@ -56,7 +59,7 @@ class Tasks {
 
  private:
   struct Task {
-    std::thread thread;  // None for RunHere.
+    std::optional<Thread> thread;  // None for RunHere.
     std::thread::id runsOn;
     bool ended = false;
   };

@@ -1,9 +1,24 @@
 #include "shell/plugin.h"
 
+#include "events/event_dispatcher.h"
+#include "events/self_check.h"
 #include "pipeline/dispatcher.h"
 #include "toolkit/text.h"
 
 namespace suiming {
+namespace {
+
+// Starts a background loop unless it runs already.
+void StartLoop(const Context& context, Crew crew,
+               void (*loop)(const Context&, const std::stop_token&)) {
+  constexpr int kAttempts = 3;
+  const auto body = [&context, loop](const std::stop_token& stop) { loop(context, stop); };
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (context.tasks.StartAlone(crew, body) != StartResult::kFailed) return;
+  }
+}
+
+}  // namespace
 
 Plugin::Plugin(HostLink& link, Clock& clock, HttpTransport& http, FileSystem& files,
                const Path& dllFolder)
@@ -17,7 +32,14 @@ void Plugin::OnGroupMessage(const GroupMessageEvent& message) {
   DispatchGroupMessage(context_, message);
 }
 
-void Plugin::OnEnable() { tasks_.Open(); }
+void Plugin::OnFrameworkEvent(const FrameworkEvent& event) {
+  DispatchFrameworkEvent(context_, event);
+}
+
+void Plugin::OnEnable() {
+  tasks_.Open();
+  StartLoop(context_, Crew::kSelfCheck, RunBlackListSelfCheck);
+}
 
 void Plugin::OnDisable() {
   for (const Crew crew : {Crew::kTimedLoop, Crew::kSelfCheck, Crew::kCardWatches})

@@ -68,12 +68,30 @@ GroupMessageEvent PluginTest::Message(QQ sender, std::string_view content, Group
           .content = std::string(content)};
 }
 
+FrameworkEvent PluginTest::Event(FrameworkEventType type, QQ target, QQ operatorQQ,
+                                 GroupNumber group) {
+  return {.robotQQ = kRobot,
+          .groupNumber = group,
+          .operatorQQ = operatorQQ,
+          .targetQQ = target,
+          .eventSeq = 77,
+          .groupName = "测试群",
+          .operatorNickname = Concat("昵称", operatorQQ),
+          .targetNickname = Concat("昵称", target),
+          .eventType = type};
+}
+
 Acts PluginTest::Say(QQ sender, std::string_view content, GroupNumber group) {
   return Deliver(Message(sender, content, group));
 }
 
 Acts PluginTest::Deliver(const GroupMessageEvent& message) {
   plugin.OnGroupMessage(message);
+  return TakeActs();
+}
+
+Acts PluginTest::Deliver(const FrameworkEvent& event) {
+  plugin.OnFrameworkEvent(event);
   return TakeActs();
 }
 

@@ -57,9 +57,15 @@ class PluginTest : public testing::Test {
   // A message in the group "测试群". The n-th of a test has the random 7000 + n and the req n.
   GroupMessageEvent Message(QQ sender, std::string_view content, GroupNumber group = kGroup);
 
+  // An event in the group "测试群", with the sequence number 77. The nicknames are "昵称" and the
+  // QQ.
+  static FrameworkEvent Event(FrameworkEventType type, QQ target, QQ operatorQQ = kAdmin,
+                              GroupNumber group = kGroup);
+
   // Each returns what the robot did since the last of them, once every task has ended or waits.
   Acts Say(QQ sender, std::string_view content, GroupNumber group = kGroup);
   Acts Deliver(const GroupMessageEvent& message);
+  Acts Deliver(const FrameworkEvent& event);
   Acts Advance(std::chrono::milliseconds duration);
   Acts TakeActs() { return Advance(0ms); }
 

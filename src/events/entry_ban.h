@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "settings/settings.h"
+
+namespace suiming {
+
+// A black list that keeps people out of a group.
+struct EntryBan {
+  Setting enforced;
+  ListFile list;
+  Setting reason;           // For a refused request.
+  std::string_view notice;  // For the group, after the mention of one who got in and was kicked.
+};
+
+// The first enforced list that holds `qq`: the group's own comes before the global one.
+std::optional<EntryBan> FindEntryBan(Settings& settings, QQ qq);
+
+}  // namespace suiming

@@ -1,0 +1,87 @@
+#include "events/join_review.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "events/entry_ban.h"
+#include "settings/join_config_file.h"
+
+namespace suiming {
+namespace {
+
+// What can be known of one who asks to join. The functions cost a call to the host.
+struct Applicant {
+  std::string_view nickname;
+  std::string_view message;
+  std::optional<EntryBan> ban;
+  std::function<FriendInfoRecord()> profile;
+  std::function<bool(GroupNumber)> isMemberOf;
+};
+
+struct Verdict {
+  GroupRequestAction action;
+  std::string reason;
+};
+
+bool HoldsAnyWord(std::string_view text, std::string_view wordList) {
+  return std::ranges::any_of(Split(wordList, "|"),
+                             [text](std::string_view word) { return Contains(text, word); });
+}
+
+// The reason given by the first rule that the applicant breaks.
+std::optional<std::string> FindObjection(Settings& rules, const Applicant& applicant) {
+  if (applicant.ban) return rules.Get(applicant.ban->reason);
+
+  const FriendInfoRecord profile = applicant.profile();
+  if (HoldsAnyWord(profile.signature, rules.Get(join::kSignatureRule.criterion))) {
+    return rules.Get(join::kSignatureRule.reason);
+  }
+  const std::string lowestLevel = rules.Get(join::kLevelRule.criterion);
+  if (!lowestLevel.empty() && profile.level < ToInt32(lowestLevel)) {
+    return rules.Get(join::kLevelRule.reason);
+  }
+  if (HoldsAnyWord(applicant.nickname, rules.Get(join::kNicknameRule.criterion))) {
+    return rules.Get(join::kNicknameRule.reason);
+  }
+  const std::string otherGroups = rules.Get(join::kOtherGroupRule.criterion);
+  for (const std::string_view other : Split(otherGroups, "|")) {
+    if (applicant.isMemberOf(ToInt64(other))) {
+      return ReplaceAll(rules.Get(join::kOtherGroupRule.reason), "[存在群]", other);
+    }
+  }
+  return std::nullopt;
+}
+
+Verdict Judge(Settings& rules, const Applicant& applicant) {
+  using enum GroupRequestAction;
+  // An approving word is the group's password: it beats even the black lists.
+  if (HoldsAnyWord(applicant.message, rules.Get(join::kApprovingWords))) return {kApprove};
+
+  const std::string usual = rules.Get(join::kOnRequest);
+  if (usual == join::kReject) return {kReject, rules.Get(join::kRejectionReason)};
+  if (usual == join::kIgnore) return {kIgnore};
+
+  const std::optional<std::string> objection = FindObjection(rules, applicant);
+  return objection ? Verdict{kReject, *objection} : Verdict{kApprove};
+}
+
+}  // namespace
+
+void ReviewJoinRequest(Group& group, QQ requester, std::string_view nickname, int64_t eventSeq,
+                       std::string_view message) {
+  if (!group.settings.IsOn(join::kReviewRequests)) return;
+
+  const auto profile = [&] { return group.host.QueryFriendInfo(group.robot, requester); };
+  const auto isMemberOf = [&](GroupNumber other) {
+    const auto members = group.host.GetGroupMemberList(group.robot, other);
+    return std::ranges::find(members, requester, &GroupMemberEntry::qq) != members.end();
+  };
+  const Verdict verdict =
+      Judge(group.settings,
+            {nickname, message, FindEntryBan(group.settings, requester), profile, isMemberOf});
+  group.host.HandleGroupVerification(group.robot, group.number, requester, eventSeq, verdict.action,
+                                     FrameworkEventType::kJoinRequest, verdict.reason);
+}
+
+}  // namespace suiming
