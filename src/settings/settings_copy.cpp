@@ -1,0 +1,71 @@
+#include "settings/settings_copy.h"
+
+#include <array>
+#include <vector>
+
+#include "settings/black_white_list_files.h"
+#include "settings/command_config_file.h"
+#include "settings/invitation_file.h"
+#include "settings/join_config_file.h"
+#include "settings/keyword_file.h"
+#include "settings/menu_file.h"
+#include "settings/notice_config_file.h"
+#include "settings/qa_file.h"
+#include "settings/sign_in_file.h"
+#include "settings/violation_config_file.h"
+#include "toolkit/text.h"
+
+namespace suiming {
+namespace {
+
+// One without a key stands for its whole section.
+constexpr auto kParts = std::to_array<Setting>({
+    {join::kOptions},
+    {notice::kOptions},
+    {invitation::kOptions},
+    {violation::kOptions},
+    {keyword::kRules.section},
+    {keyword::kDefaults},
+    {menu::kEntries.section},
+    menu::kEnabled,
+    {command_config::kLevels},
+    {command_config::kTriggers},
+    {qa::kGroupList.entries.section},
+    qa::kGroupList.delay,
+    {sign_in::kOptions},
+    {lists::kOptions},
+    {violation::kRecallOptions},
+    {violation::kReceivers},
+});
+
+std::vector<IniEntry> EntriesOf(Settings& source, const Setting& part) {
+  if (part.key.empty()) return source.Entries(part.section);
+  const std::string_view value = source.Read(part.section.file).Get(part.section.name, part.key);
+  if (value.empty()) return {};
+  return {{part.key, value}};
+}
+
+// Outer blanks and quotes survive only inside a pair of quotes, as they stood in the source.
+std::string AsStored(std::string_view value) {
+  return AsReadBack(value) == value ? std::string(value) : Concat('"', value, '"');
+}
+
+}  // namespace
+
+CopyResult CopyGroupSettings(GroupNumber source, Settings& target) {
+  Settings from = target.ForGroup(source);
+  bool found = false;
+  bool saved = true;
+  for (const Setting& part : kParts) {
+    const std::vector<IniEntry> entries = EntriesOf(from, part);
+    if (entries.empty()) continue;
+    found = true;
+    saved &= target.Edit(part.section.file, [&](IniFile& ini) {
+      for (const auto& [key, value] : entries) ini.Set(part.section.name, key, AsStored(value));
+    });
+  }
+  if (!saved) return CopyResult::kNotSaved;
+  return found && from.FailedPath().empty() ? CopyResult::kCopied : CopyResult::kNotRead;
+}
+
+}  // namespace suiming
