@@ -8,6 +8,10 @@ Variables Joined(Variables first, const Variables& second) {
   return first;
 }
 
+std::string ReplyTemplate(const Call& call) {
+  return call.settings.GetOr({command_config::kReplies, call.command.key}, call.command.reply);
+}
+
 Outcome Tell(const Call& call, std::string_view notice) {
   call.group.Say(Concat(Mention(call.sender), " ", notice));
   return Outcome::kAnswered;
@@ -20,10 +24,17 @@ Outcome Call::Reply(const Variables& own) const {
 }
 
 Outcome Call::ReplyAboutTarget(const Variables& own) const {
-  return Reply(Joined({{"[被操作QQ]", target},
-                       {"[被操作昵称]", group.NicknameOf(target)},
-                       {"[at被操作QQ]", Mention(target) + " "}},
-                      own));
+  group.Say(TextAboutTarget(own));
+  return Outcome::kAnswered;
+}
+
+std::string Call::TextAboutTarget(const Variables& own) const {
+  return Fill(ReplyTemplate(*this), Joined({SenderMention(),
+                                            LineBreakVariable(),
+                                            {"[被操作QQ]", target},
+                                            {"[被操作昵称]", group.NicknameOf(target)},
+                                            {"[at被操作QQ]", Mention(target) + " "}},
+                                           own));
 }
 
 Outcome Call::ReplyBreakingLinesLast(const Variables& own) const {
@@ -31,8 +42,7 @@ Outcome Call::ReplyBreakingLinesLast(const Variables& own) const {
 }
 
 Outcome Call::ReplyWith(const Variables& variables) const {
-  group.Say(
-      Fill(settings.GetOr({command_config::kReplies, command.key}, command.reply), variables));
+  group.Say(Fill(ReplyTemplate(*this), variables));
   return Outcome::kAnswered;
 }
 
@@ -44,6 +54,11 @@ Outcome Call::SaveFailed() const {
 Outcome Call::OperationFailed() const { return Tell(*this, "操作失败"); }
 
 Outcome Call::TargetProtected() const { return Tell(*this, "你无权操作对方QQ"); }
+
+PermissionLevel Call::Level() const {
+  return ParsePermissionLevel(settings.Get(command_config::kLevels, command.key))
+      .value_or(command.level);
+}
 
 bool Call::IsProtected(QQ qq) const { return !group.IsOwner(sender) && group.IsManagement(qq); }
 

@@ -48,6 +48,7 @@ struct Call : Match {
 
   // The same with [被操作QQ], [被操作昵称] and [at被操作QQ] before `own`.
   Outcome ReplyAboutTarget(const Variables& own = {}) const;
+  std::string TextAboutTarget(const Variables& own) const;  // Filled, and not sent.
 
   // The same as Reply with [换行] last, so that it is also found in the values of `own`.
   Outcome ReplyBreakingLinesLast(const Variables& own) const;
@@ -63,6 +64,9 @@ struct Call : Match {
   Outcome SaveFailed() const;
   Outcome OperationFailed() const;
   Outcome TargetProtected() const;
+
+  // The level that the group has stored for the command, or else the command's own.
+  PermissionLevel Level() const;
 
   // Whether this sender may not aim a protecting command at `qq`.
   bool IsProtected(QQ qq) const;

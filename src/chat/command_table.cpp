@@ -31,8 +31,9 @@ void SeedTriggers(Settings& settings, std::vector<const Command*>& unseeded) {
   unseeded.clear();
 }
 
-Outcome Refuse(const Call& call, std::string_view storedLevel) {
+Outcome Refuse(const Call& call) {
   if (!call.settings.IsOn(command_config::kRefuseAloud)) return Outcome::kPassedOn;
+  const std::string storedLevel = call.settings.Get(command_config::kLevels, call.command.key);
   const bool nameOwn = storedLevel.empty() && call.command.namesOwnLevel;
   call.group.Say(Fill(call.settings.GetOr(command_config::kRefusal, call.command.refusal),
                       {{"[at发言人]", Mention(call.sender)},
@@ -42,9 +43,7 @@ Outcome Refuse(const Call& call, std::string_view storedLevel) {
 }
 
 Outcome PermitAndAct(Call call) {
-  const std::string storedLevel = call.settings.Get(command_config::kLevels, call.command.key);
-  const PermissionLevel level = ParsePermissionLevel(storedLevel).value_or(call.command.level);
-  if (!Admits(level, call.group, call.sender)) return Refuse(call, storedLevel);
+  if (!Admits(call.Level(), call.group, call.sender)) return Refuse(call);
   if (call.command.protects && call.IsProtected(call.target)) return call.TargetProtected();
   return call.command.act(call);
 }

@@ -47,6 +47,8 @@ bool Group::IsAdmin(QQ qq) { return HasEntry(AdminList(), kLineBreak, std::to_st
 
 bool Group::IsManagement(QQ qq) { return IsOwner(qq) || IsSuperAdmin(qq) || IsAdmin(qq); }
 
+bool Group::IsOwnedByRobot() { return FirstLine(AdminList()) == std::to_string(robot); }
+
 const std::string& Group::AdminList() {
   if (adminList_.empty()) adminList_ = host.GetAdminList(robot, number);
   return adminList_;

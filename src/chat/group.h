@@ -41,6 +41,7 @@ class Group {
   bool IsSuperAdmin(QQ qq);
   bool IsAdmin(QQ qq);       // The group's owner or one of its administrators.
   bool IsManagement(QQ qq);  // Any of the three.
+  bool IsOwnedByRobot();
 
   // The host's list, asked for until it is not empty.
   const std::string& AdminList();
