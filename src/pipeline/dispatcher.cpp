@@ -1,12 +1,20 @@
 #include "pipeline/dispatcher.h"
 
 #include "chat/group.h"
+#include "commands/join_commands.h"
 #include "commands/switch_on_command.h"
+#include "events/verification.h"
 #include "settings/black_white_list_files.h"
 #include "settings/command_config_file.h"
 
 namespace suiming {
 namespace {
+
+// Tried in this order until one of them answers.
+using Handler = bool (*)(Group&, QQ sender, std::string_view content);
+constexpr Handler kHandlers[] = {
+    HandleJoinReviewCommands,
+};
 
 bool KickBlackListedSpeaker(Group& group, QQ sender) {
   if (!group.settings.IsOn(lists::kKickSpeakers)) return false;
@@ -35,8 +43,12 @@ void DispatchGroupMessage(const Context& context, const GroupMessageEvent& messa
   if (SwitchOnCommand().Run(group, sender, content)) return;
   if (!group.IsSwitchedOn()) return;
 
+  if (CheckVerificationAnswer(group, sender, content, message.groupName)) return;
   if (KickBlackListedSpeaker(group, sender)) return;
   if (RecallTargetedSpeaker(group, message)) return;
+  for (const Handler handle : kHandlers) {
+    if (handle(group, sender, content)) return;
+  }
 }
 
 }  // namespace suiming
