@@ -1,6 +1,8 @@
 #include "pipeline/dispatcher.h"
 
 #include "chat/group.h"
+#include "commands/admin/admin_commands.h"
+#include "commands/black_white_lists/black_white_list_commands.h"
 #include "commands/join_commands.h"
 #include "commands/switch_on_command.h"
 #include "events/verification.h"
@@ -13,7 +15,9 @@ namespace {
 // Tried in this order until one of them answers.
 using Handler = bool (*)(Group&, QQ sender, std::string_view content);
 constexpr Handler kHandlers[] = {
+    HandleAdminCommands,
     HandleJoinReviewCommands,
+    HandleBlackWhiteListCommands,
 };
 
 bool KickBlackListedSpeaker(Group& group, QQ sender) {

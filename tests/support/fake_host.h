@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -67,7 +68,7 @@ class FakeHost : public HostLink {
     const std::lock_guard lock(mutex_);
     handlers_[std::string(api)] = std::move(handler);
   }
-  void Answer(std::string_view api, bool result) {
+  void Answer(std::string_view api, std::same_as<bool> auto result) {
     Answer(api, [result](HostArguments) { return HostResult{.number = result}; });
   }
   void Answer(std::string_view api, std::string_view text) {

@@ -1,0 +1,131 @@
+#include "commands/black_white_lists/list_rows.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace suiming::lists {
+namespace {
+
+std::vector<std::string_view> FindQQNumbers(std::string_view text) {
+  std::vector<std::string_view> numbers;
+  for (std::string_view qq = FindQQNumber(text); !qq.empty(); qq = FindQQNumber(text)) {
+    numbers.push_back(qq);
+    text.remove_prefix(qq.data() + qq.size() - text.data());
+  }
+  return numbers;
+}
+
+// The stored one, or else the kind of line break that the message has, if any.
+std::string BatchSeparator(const Attempt& attempt, const Setting& stored) {
+  for (const std::string_view lineBreak : {kLineBreak, NewLineChar(true), NewLineChar(false)}) {
+    if (Contains(attempt.message, lineBreak)) return attempt.settings.GetOr(stored, lineBreak);
+  }
+  return attempt.settings.Get(stored);
+}
+
+// The trigger, then two or more numbers with one separator between each two.
+CommandForm BatchForm(const Setting& storedSeparator) {
+  return [storedSeparator](const Attempt& attempt) -> std::optional<Match> {
+    const std::vector<std::string_view> numbers = FindQQNumbers(attempt.message);
+    const std::string separator = BatchSeparator(attempt, storedSeparator);
+    if (numbers.size() < 2 || separator.empty()) return std::nullopt;
+    std::string batch = Join(numbers, separator);
+    if (attempt.message != Concat(attempt.trigger, batch)) return std::nullopt;
+    return Match{.argument = std::move(batch)};
+  };
+}
+
+Outcome ListBatch(Call& call, const Colour& colour, const Reach& reach) {
+  std::vector<QQ> batch;
+  for (const std::string_view qq : FindQQNumbers(call.argument)) batch.push_back(ToInt64(qq));
+  if (colour.punishes && std::ranges::any_of(batch, [&](QQ qq) { return call.IsProtected(qq); })) {
+    return call.TargetProtected();
+  }
+  const bool saved = call.settings.EditList(colour.*reach.list, [&](QQListFile& list) {
+    for (const QQ qq : batch) list.Add(qq);
+  });
+  if (!saved) return call.SaveFailed();
+  return call.Reply({{"[结果]", ""}, {Concat("[", colour.name, "名单列表]"), call.argument}});
+}
+
+// Unlike other replies about a target, these put no blank after its mention.
+Outcome ReplyWithResult(const Call& call, std::string_view result) {
+  return call.Reply({{"[被操作QQ]", call.target},
+                     {"[被操作昵称]", call.group.NicknameOf(call.target)},
+                     {"[结果]", result},
+                     {"[at被操作QQ]", Mention(call.target)}});
+}
+
+Outcome EditTarget(Call& call, const ListFile& file, bool (QQListFile::*edit)(QQ),
+                   std::string_view whyUnchanged) {
+  bool changed = false;
+  const bool saved =
+      call.settings.EditList(file, [&](QQListFile& list) { changed = (list.*edit)(call.target); });
+  if (!saved) return call.SaveFailed();
+  return ReplyWithResult(call, changed ? "成功" : Concat("失败 原因：", whyUnchanged));
+}
+
+Outcome ListTarget(Call& call, const Colour& colour, const Reach& reach) {
+  if (colour.punishes) {
+    if (call.IsProtected(call.target)) return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
+    // The reply speaks of the list alone: the target may never have been in the group.
+    BestEffort(call.group.Kick(call.target));
+  }
+  return EditTarget(call, colour.*reach.list, &QQListFile::Add,
+                    Concat("对方已经存在于", reach.prefix, colour.name, "名单请勿重复添加"));
+}
+
+Outcome UnlistTarget(Call& call, const Colour& colour, const Reach& reach) {
+  return EditTarget(call, colour.*reach.list, &QQListFile::Remove,
+                    Concat("未在", colour.name, "名单找到该QQ"));
+}
+
+std::string WhereListed(Settings& settings, const Colour& colour, QQ qq) {
+  if (settings.ReadList(colour.groupList).Contains(qq)) {
+    return Concat("在本群", colour.name, "名单找到QQ：");
+  }
+  if (settings.ReadList(colour.globalList).Contains(qq)) {
+    return Concat("在全局", colour.name, "名单找到QQ：");
+  }
+  return Concat("未在", colour.name, "名单中找到QQ：");
+}
+
+Command EditRow(std::string_view verb, const Colour& colour, const Reach& reach,
+                Outcome (*edit)(Call&, const Colour&, const Reach&)) {
+  const std::string name = Concat(reach.prefix, verb, colour.name);
+  return {.key = name + "+对方QQ/at对方",
+          .form = TargetForm,
+          .level = reach.level,
+          .reply = Concat("[at发言人] ", name, "[被操作QQ]([被操作昵称])[结果]"),
+          .act = [=](Call& call) { return edit(call, colour, reach); }};
+}
+
+}  // namespace
+
+Command AddBatch(const Colour& colour, const Reach& reach) {
+  const std::string name = Concat(reach.prefix, "批量加", colour.name);
+  return {.key = name + "+QQ+分隔符+QQ+分隔符+QQ.....",
+          .form = BatchForm(colour.separator),
+          .level = reach.level,
+          .reply = Concat("[at发言人] ", name, "[", colour.name, "名单列表]成功"),
+          .act = [=](Call& call) { return ListBatch(call, colour, reach); }};
+}
+
+Command AddOne(const Colour& colour, const Reach& reach) {
+  return EditRow("加", colour, reach, ListTarget);
+}
+
+Command RemoveOne(const Colour& colour, const Reach& reach) {
+  return EditRow("删", colour, reach, UnlistTarget);
+}
+
+Command LookUp(const Colour& colour) {
+  return {.key = Concat("查", colour.name, "+对方QQ/at对方"),
+          .form = TargetForm,
+          .reply = "[at发言人] [结果][被操作QQ]([被操作昵称])",
+          .act = [colour](Call& call) {
+            return ReplyWithResult(call, WhereListed(call.settings, colour, call.target));
+          }};
+}
+
+}  // namespace suiming::lists
