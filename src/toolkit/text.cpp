@@ -119,6 +119,18 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+std::string_view TrimSpaces(std::string_view text) {
+  size_t begin = kNotFound;
+  size_t end = 0;
+  for (size_t i = 0; i < text.size(); i += CharSize(text, i)) {
+    const std::string_view character = text.substr(i, CharSize(text, i));
+    if (character == " " || character == "\xA1\xA1") continue;
+    begin = std::min(begin, i);
+    end = i + character.size();
+  }
+  return begin == kNotFound ? std::string_view() : text.substr(begin, end - begin);
+}
+
 int64_t ToInt64(std::string_view text) {
   using Limits = std::numeric_limits<int64_t>;
   const bool negative = text.starts_with('-');

@@ -83,6 +83,9 @@ std::string Concat(const Parts&... parts) {
 // Without the blanks, tabs and line breaks at both ends.
 std::string_view Trim(std::string_view text);
 
+// Without the blanks and full-width spaces at both ends; tabs and line breaks stay.
+std::string_view TrimSpaces(std::string_view text);
+
 // Everything before the first CR or LF.
 inline std::string_view FirstLine(std::string_view text) {
   return text.substr(0, text.find_first_of(kLineBreak));

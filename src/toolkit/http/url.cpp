@@ -1,6 +1,6 @@
 #include "toolkit/http/url.h"
 
-#include "platform/code_page.h"
+#include "toolkit/charset.h"
 #include "toolkit/text.h"
 
 namespace suiming {
@@ -35,7 +35,7 @@ std::string_view Authority(std::string_view url) {
 std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string encoded;
-  for (const char byte : options.utf8 ? GbkToUtf8(text) : std::string(text)) {
+  for (const char byte : options.utf8 ? TextToUtf8(text) : std::string(text)) {
     if (options.keepPlain && IsPlain(byte)) {
       encoded += byte;
     } else {

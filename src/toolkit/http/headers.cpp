@@ -1,0 +1,46 @@
+#include "toolkit/http/headers.h"
+
+#include "toolkit/text.h"
+
+namespace suiming {
+
+std::string CapitaliseFirst(std::string_view text) {
+  std::string result(text);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') result[0] -= 'a' - 'A';
+  return result;
+}
+
+std::string NormaliseHeaderNames(std::string_view block) {
+  std::vector<std::string> lines;
+  for (const std::string_view line : Split(block, kLineBreak)) {
+    const size_t colon = Find(line, ":");
+    if (colon == kNotFound) continue;
+    std::vector<std::string> words;
+    for (const std::string_view word : Split(line.substr(0, colon), "-")) {
+      words.push_back(CapitaliseFirst(word));
+    }
+    const std::string name = Join(words, "-");
+    lines.push_back(Concat(name, line.substr(name.size())));
+  }
+  return Join(lines, kLineBreak);
+}
+
+std::string_view HeaderLineName(std::string_view line) {
+  const size_t colon = Find(line, ":");
+  return colon == kNotFound ? std::string_view() : TrimSpaces(line.substr(0, colon));
+}
+
+std::string_view HeaderLineValue(std::string_view line) {
+  const size_t colon = Find(line, ":");
+  return colon == kNotFound ? std::string_view() : TrimSpaces(line.substr(colon + 1));
+}
+
+std::vector<std::string_view> HeaderValues(std::string_view block, std::string_view name) {
+  std::vector<std::string_view> values;
+  for (const std::string_view line : Split(block, kLineBreak)) {
+    if (EqualsIgnoringCase(HeaderLineName(line), name)) values.push_back(HeaderLineValue(line));
+  }
+  return values;
+}
+
+}  // namespace suiming
