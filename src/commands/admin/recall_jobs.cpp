@@ -1,7 +1,7 @@
 #include "commands/admin/recall_jobs.h"
 
+#include <algorithm>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 #include "chat/jobs.h"
@@ -26,12 +26,11 @@ class RecallWalk {
     if (job_.count <= 0) return "";
     if (job_.target && IsOutOfReach(*job_.target)) return "撤回失败 原因：机器人无权操作对方QQ";
 
-    const std::vector<std::string> keys = Keys();
-    for (const std::string& key : keys | std::views::reverse) {
+    for (const std::string& key : KeysNewestFirst()) {
       if (recalled_ == job_.count || stop_.stop_requested()) break;
       DealWith(key);
     }
-    const std::string progress = Concat("已成功撤回", recalled_, "条信息");
+    std::string progress = Concat("已成功撤回", recalled_, "条信息");
     if (recalled_ == job_.count) return progress;
     return Concat("撤回失败 原因：未储存", job_.count, "条信息 ", progress);
   }
@@ -47,11 +46,12 @@ class RecallWalk {
                        : message_log::SenderList(entry.sender);
   }
 
-  std::vector<std::string> Keys() {
+  std::vector<std::string> KeysNewestFirst() {
     std::vector<std::string> keys;
     for (const IniEntry& entry : group_.settings.Entries({message_log::kFile, List()})) {
       keys.emplace_back(entry.key);
     }
+    std::ranges::reverse(keys);
     return keys;
   }
 
