@@ -1,0 +1,24 @@
+// The DLL's exports, under the names that exports.def gives them. Each takes its texts as
+// TextArgument and calls one worker inside Enter. A worker's bool is returned as int32_t.
+
+#include "chat/avatar.h"
+#include "shell/win32/callbacks.h"
+#include "shell/win32/edge.h"
+
+namespace suiming {
+extern "C" {
+
+const char* __stdcall ExportInitialise(TextArgument apiDescription, TextArgument pluginKey) {
+  return Keep(KeptText::kInitResultText, EnterBriefly([&](const Context& context) {
+                return RegisterPlugin(context.host, apiDescription, pluginKey, Callbacks());
+              }));
+}
+
+const char* __stdcall ExportMakeAvatarCode(QQ robot, GroupNumber group, TextArgument qq) {
+  return Keep(KeptText::kAvatarResultText, EnterBriefly([&](const Context& context) {
+                return MakeAvatarCode(context, robot, group, qq);
+              }));
+}
+
+}  // extern "C"
+}  // namespace suiming
