@@ -13,7 +13,10 @@ int32_t __stdcall OnGroupMessage(const void* record) {
 
 int32_t __stdcall OnPrivateMessage(const void* /*record*/) { return 0; }
 
-int32_t __stdcall OnFrameworkEvent(const void* /*record*/) { return 0; }
+int32_t __stdcall OnFrameworkEvent(const void* record) {
+  Enter([=](const Context&) { LoadedPlugin().OnFrameworkEvent(CopyFrameworkEvent(record)); });
+  return 0;
+}
 
 int32_t __stdcall OnEnable() {
   Enter([](const Context&) { LoadedPlugin().OnEnable(); });
