@@ -4,6 +4,7 @@
 
 #include "toolkit/base64.h"
 #include "toolkit/charset.h"
+#include "toolkit/http/cookies.h"
 #include "toolkit/http/headers.h"
 #include "toolkit/http/pipeline.h"
 #include "toolkit/http/url.h"
@@ -136,6 +137,7 @@ WinHttpResult HttpRequestWinHttp(HttpTransport& transport, const HttpCall& call,
   std::string status =
       response.failedStep ? FailureText(*response.failedStep) : StatusText(response);
   WinHttpResult result{MakeResult(call, std::move(response))};
+  if (call.cookies == "") result.cookies = ReceivedCookies(result.headers);  // Nothing to merge.
   result.text = PageText(result.body);
   result.status = std::move(status);
   const std::vector<std::string_view> locations = HeaderValues(result.headers, "Location");
