@@ -110,8 +110,12 @@ Command StoreTemplate(std::string_view key, const Setting& setting, Command like
 }
 
 Command StoreTarget(std::string_view key, const Setting& setting, Command like) {
-  return Storing(key, setting, std::move(like), TargetForm,
-                 [](const Match& match) { return std::to_string(match.target); });
+  like.form = [](const Attempt& attempt) {
+    std::optional<Match> match = TargetForm(attempt);
+    if (match) match->argument = FindQQNumber(attempt.message);
+    return match;
+  };
+  return StoreLine(key, setting, std::move(like));
 }
 
 }  // namespace suiming

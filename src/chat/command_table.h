@@ -48,7 +48,7 @@ Command StoreLine(std::string_view key, const Setting& setting, Command like = {
 // The same, but stores the whole argument as a TypedTemplate.
 Command StoreTemplate(std::string_view key, const Setting& setting, Command like = {});
 
-// Stores the QQ that it is aimed at.
+// Stores the QQ that it is aimed at, in the digits that were typed.
 Command StoreTarget(std::string_view key, const Setting& setting, Command like = {});
 
 }  // namespace suiming

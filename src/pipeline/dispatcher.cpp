@@ -1,23 +1,38 @@
 #include "pipeline/dispatcher.h"
 
+#include <array>
+
 #include "chat/group.h"
 #include "commands/admin/admin_commands.h"
+#include "commands/anti_recall_commands.h"
 #include "commands/black_white_lists/black_white_list_commands.h"
+#include "commands/card_and_member_count_commands.h"
 #include "commands/join_commands.h"
+#include "commands/keyword_commands.h"
+#include "commands/special_recall_commands.h"
+#include "commands/speech_check_commands.h"
 #include "commands/switch_on_command.h"
 #include "events/verification.h"
+#include "pipeline/message_log.h"
+#include "pipeline/speech_statistics.h"
 #include "settings/black_white_list_files.h"
 #include "settings/command_config_file.h"
 
 namespace suiming {
 namespace {
 
+// For the handlers that need no more of a message than who said what.
+template <bool (*kHandle)(Group&, QQ sender, std::string_view content)>
+bool OfText(Group& group, const GroupMessageEvent& message) {
+  return kHandle(group, message.senderQQ, message.content);
+}
+
 // Tried in this order until one of them answers.
-using Handler = bool (*)(Group&, QQ sender, std::string_view content);
-constexpr Handler kHandlers[] = {
-    HandleAdminCommands,
-    HandleJoinReviewCommands,
-    HandleBlackWhiteListCommands,
+constexpr std::array kHandlers = {
+    OfText<HandleAdminCommands>,          OfText<HandleJoinReviewCommands>,
+    OfText<HandleSpeechCheckCommands>,    OfText<HandleKeywordCommands>,
+    OfText<HandleBlackWhiteListCommands>, OfText<HandleAntiRecallCommands>,
+    OfText<HandleSpecialRecallCommands>,  OfText<HandleCardAndMemberCountCommands>,
 };
 
 bool KickBlackListedSpeaker(Group& group, QQ sender) {
@@ -43,15 +58,19 @@ void DispatchGroupMessage(const Context& context, const GroupMessageEvent& messa
   const std::string_view content = message.content;
 
   if (!IsLastPiece(message)) return;
+  if (group.IsSwitchedOn()) {
+    LogGroupMessage(group, sender, message.messageRandom, message.messageReq, content);
+  }
   if (sender == group.robot) return;
   if (SwitchOnCommand().Run(group, sender, content)) return;
   if (!group.IsSwitchedOn()) return;
 
+  RecordSpeechStatistics(group, sender);
   if (CheckVerificationAnswer(group, sender, content, message.groupName)) return;
   if (KickBlackListedSpeaker(group, sender)) return;
   if (RecallTargetedSpeaker(group, message)) return;
-  for (const Handler handle : kHandlers) {
-    if (handle(group, sender, content)) return;
+  for (const auto handle : kHandlers) {
+    if (handle(group, message)) return;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "settings/setting.h"
 
+#include <algorithm>
+
 #include "toolkit/text.h"
 
 namespace suiming {
@@ -12,6 +14,12 @@ std::string StoreLineBreaks(std::string_view text) {
     stored += text[i] == '\r' || text[i] == '\n' ? kStoredLineBreak : text.substr(i, 1);
   }
   return stored;
+}
+
+std::string StoreEachLineBreakByte(std::string_view text) {
+  std::string lineFeeds(text);
+  std::ranges::replace(lineFeeds, '\r', '\n');
+  return StoreLineBreaks(lineFeeds);
 }
 
 std::string RestoreLineBreaks(std::string_view text) {

@@ -49,6 +49,9 @@ inline constexpr std::string_view kStoredLineBreak = "[换行]";
 // Makes each CR LF, lone LF and lone CR one "[换行]".
 std::string StoreLineBreaks(std::string_view text);
 
+// The records of messages spell them so: each CR and each LF is one, and a CR LF therefore two.
+std::string StoreEachLineBreakByte(std::string_view text);
+
 // Makes each "[换行]" a CR LF.
 std::string RestoreLineBreaks(std::string_view text);
 
