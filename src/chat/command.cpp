@@ -47,8 +47,8 @@ Outcome Call::ReplyWith(const Variables& variables) const {
 }
 
 Outcome Call::SaveFailed() const {
-  group.host.OutputLog(Concat("保存失败：", settings.FailedPath()));
-  return Tell(*this, "失败 原因：保存失败");
+  ReportFailedSave(group, sender);
+  return Outcome::kAnswered;
 }
 
 Outcome Call::OperationFailed() const { return Tell(*this, "操作失败"); }
@@ -64,6 +64,15 @@ bool Call::IsProtected(QQ qq) const { return !group.IsOwner(sender) && group.IsM
 
 Variable Call::SenderMention() const {
   return {"[at发言人]", Mention(sender) + (command.blankAfterMention ? " " : "")};
+}
+
+void LogFailedSave(const Group& group) {
+  group.host.OutputLog(Concat("保存失败：", group.settings.FailedPath()));
+}
+
+void ReportFailedSave(const Group& group, QQ sender) {
+  LogFailedSave(group);
+  group.Say(Mention(sender) + " 失败 原因：保存失败");
 }
 
 }  // namespace suiming

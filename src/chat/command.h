@@ -75,4 +75,8 @@ struct Call : Match {
   Variable SenderMention() const;
 };
 
+// After a write that failed: tells the host's log which file it was, and the sender that it failed.
+void LogFailedSave(const Group& group);
+void ReportFailedSave(const Group& group, QQ sender);
+
 }  // namespace suiming

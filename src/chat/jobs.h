@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 
 #include "host/ids.h"
+#include "platform/clock.h"
 
 namespace suiming {
 
@@ -61,6 +63,9 @@ struct Jobs {
   JobTable<CardWatchTarget> cardWatchTargets;
   JobTable<PendingVerification> pendingVerifications;
   JobTable<RecallJob> recallJobs;
+
+  // The start of the minute whose timed messages were sent last.
+  std::atomic<LocalTime> lastTimedPass = LocalTime::min();
 };
 
 }  // namespace suiming

@@ -13,6 +13,10 @@
 
 namespace suiming {
 
+// How the host spells a bracket that is no part of a code.
+inline constexpr std::string_view kEscapedOpening = "\\u005b";
+inline constexpr std::string_view kEscapedClosing = "\\u005d";
+
 // What a variable stands for: a text, a number, or a function that makes a costly text on demand.
 class Value {
  public:

@@ -9,12 +9,17 @@
 #include "commands/card_and_member_count_commands.h"
 #include "commands/join_commands.h"
 #include "commands/keyword_commands.h"
+#include "commands/sign_in_commands.h"
 #include "commands/special_recall_commands.h"
 #include "commands/speech_check_commands.h"
 #include "commands/switch_on_command.h"
+#include "commands/timed_task_commands.h"
 #include "events/verification.h"
 #include "pipeline/message_log.h"
 #include "pipeline/speech_statistics.h"
+#include "services/forwarding.h"
+#include "services/questions.h"
+#include "services/sign_in.h"
 #include "settings/black_white_list_files.h"
 #include "settings/command_config_file.h"
 
@@ -29,10 +34,18 @@ bool OfText(Group& group, const GroupMessageEvent& message) {
 
 // Tried in this order until one of them answers.
 constexpr std::array kHandlers = {
-    OfText<HandleAdminCommands>,          OfText<HandleJoinReviewCommands>,
-    OfText<HandleSpeechCheckCommands>,    OfText<HandleKeywordCommands>,
-    OfText<HandleBlackWhiteListCommands>, OfText<HandleAntiRecallCommands>,
-    OfText<HandleSpecialRecallCommands>,  OfText<HandleCardAndMemberCountCommands>,
+    OfText<HandleSignIn>,
+    OfText<HandleGroupQa>,
+    OfText<HandleAdminCommands>,
+    OfText<HandleJoinReviewCommands>,
+    OfText<HandleSpeechCheckCommands>,
+    OfText<HandleKeywordCommands>,
+    OfText<HandleSignInCommands>,
+    OfText<HandleBlackWhiteListCommands>,
+    OfText<HandleAntiRecallCommands>,
+    OfText<HandleSpecialRecallCommands>,
+    OfText<HandleCardAndMemberCountCommands>,
+    OfText<HandleTimedTaskCommands>,
 };
 
 bool KickBlackListedSpeaker(Group& group, QQ sender) {
@@ -57,6 +70,7 @@ void DispatchGroupMessage(const Context& context, const GroupMessageEvent& messa
   const QQ sender = message.senderQQ;
   const std::string_view content = message.content;
 
+  ForwardGroupMessage(group, sender, content);
   if (!IsLastPiece(message)) return;
   if (group.IsSwitchedOn()) {
     LogGroupMessage(group, sender, message.messageRandom, message.messageReq, content);

@@ -19,4 +19,10 @@ std::string EntryList::FreeKey(const IniFile& ini) const {
   return key;
 }
 
+bool EntryList::Remove(IniFile& ini, std::string_view key) const {
+  if (ini.Get(section.name, key).empty()) return false;
+  ini.Remove(section.name, key);
+  return true;
+}
+
 }  // namespace suiming

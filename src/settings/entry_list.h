@@ -28,6 +28,9 @@ struct EntryList {
   void Append(IniFile& ini, std::string_view entry) const {
     ini.Set(section.name, FreeKey(ini), entry);
   }
+
+  // False when the key holds no entry.
+  bool Remove(IniFile& ini, std::string_view key) const;
 };
 
 }  // namespace suiming

@@ -23,6 +23,8 @@ inline constexpr std::string_view kFriendMessage = "好友信息";
 inline constexpr std::string_view kMuteAll = "全体禁言";
 inline constexpr std::string_view kUnmuteAll = "全体解禁";
 
+constexpr bool IsMuteKind(std::string_view kind) { return kind == kMuteAll || kind == kUnmuteAll; }
+
 }  // namespace suiming::timed
 
 namespace suiming {

@@ -3,18 +3,22 @@
 #include "events/event_dispatcher.h"
 #include "events/self_check.h"
 #include "pipeline/dispatcher.h"
+#include "services/timed_messages.h"
 #include "toolkit/text.h"
 
 namespace suiming {
 namespace {
 
-// Starts a background loop unless it runs already.
-void StartLoop(const Context& context, Crew crew,
-               void (*loop)(const Context&, const std::stop_token&)) {
+StartResult StartSelfCheck(const Context& context) {
+  return context.tasks.StartAlone(Crew::kSelfCheck, [&context](const std::stop_token& stop) {
+    RunBlackListSelfCheck(context, stop);
+  });
+}
+
+void StartLoop(const Context& context, StartResult (*start)(const Context&)) {
   constexpr int kAttempts = 3;
-  const auto body = [&context, loop](const std::stop_token& stop) { loop(context, stop); };
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (context.tasks.StartAlone(crew, body) != StartResult::kFailed) return;
+    if (start(context) != StartResult::kFailed) return;
   }
 }
 
@@ -38,7 +42,8 @@ void Plugin::OnFrameworkEvent(const FrameworkEvent& event) {
 
 void Plugin::OnEnable() {
   tasks_.Open();
-  StartLoop(context_, Crew::kSelfCheck, RunBlackListSelfCheck);
+  StartLoop(context_, StartTimedLoop);
+  StartLoop(context_, StartSelfCheck);
 }
 
 void Plugin::OnDisable() {

@@ -1,7 +1,5 @@
 #include "support/fake_clock.h"
 
-#include <thread>
-
 namespace suiming {
 
 using std::chrono::milliseconds;
@@ -14,7 +12,8 @@ LocalTime FakeClock::Now() {
 bool FakeClock::DelayWithEvents(milliseconds duration, const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   const milliseconds end = elapsed_ + std::max(duration, milliseconds(0));
-  if (!stop.stop_possible()) {
+  if (stop.stop_requested()) return false;
+  if (!stop.stop_possible() || std::this_thread::get_id() == testThread_) {
     elapsed_ = end;
     moved_.notify_all();
     return true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "platform/clock.h"
 
@@ -17,8 +18,8 @@ class FakeClock final : public Clock {
 
   LocalTime Now() override;
 
-  // A task waits until Advance gets there. A wait that cannot be stopped is a callback's, with
-  // nobody left to move the clock, so it moves the clock itself.
+  // A task waits until Advance gets there. A wait that cannot be stopped, or is made on the
+  // test's own thread, is a callback's: nobody is left to move the clock, so it does that itself.
   bool DelayWithEvents(std::chrono::milliseconds duration, const std::stop_token& stop) override;
 
   // Sets the wall clock, as a user might. Waits last as long as they would have.
@@ -34,6 +35,7 @@ class FakeClock final : public Clock {
   void Settle(std::unique_lock<std::mutex>& lock);
 
   std::function<size_t()> countTasks_;
+  std::thread::id testThread_ = std::this_thread::get_id();
   std::mutex mutex_;
   std::condition_variable_any moved_;
   std::chrono::local_time<std::chrono::milliseconds> start_ = MakeLocalTime(2024, 3, 5, 8, 30, 15);
