@@ -34,6 +34,15 @@ TEST_F(DllTest, TheOwnerSwitchesAGroupOnWhoeverRemovesTheArguments) {
   }
 }
 
+TEST_F(DllTest, HearsOfEvents) {
+  SwitchOn();
+  folder.Write("data\\100000\\提示系统\\200001.ini",
+               "[群内提示]\r\n退群提示开关=1\r\n退群提示语句=[退群昵称]([退群QQ])走了\r\n");
+  Host host(dll);
+  host.Raise({.type = EventType::kMemberLeft, .group = kGroup, .targetQQ = kMember});
+  EXPECT_THAT(host.Actions().Take(), ElementsAre("发送群消息 200001 小明(100003)走了"));
+}
+
 TEST_F(DllTest, AnswersTheHandshakeWhateverItIsGiven) {
   Host host(dll);
   for (const char* description : {"{\"发送群消息\":", "\xFF\xFE\x81", "[1]", "", kNullText}) {
