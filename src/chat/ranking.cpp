@@ -16,6 +16,14 @@ void SortByExchange(std::vector<RankEntry>& entries) {
 
 }  // namespace
 
+std::vector<RankEntry> StoredCounts(Settings& settings, const Section& section) {
+  std::vector<RankEntry> entries;
+  for (const auto& [qq, count] : settings.Entries(section)) {
+    entries.push_back({ToInt64(qq), ToInt32(count)});
+  }
+  return entries;
+}
+
 std::string RankingText(const Group& group, std::vector<RankEntry> entries, std::string_view unit) {
   constexpr size_t kPlaces = 10;
   SortByExchange(entries);

@@ -1,11 +1,14 @@
 #include "events/event_dispatcher.h"
 
 #include "chat/group.h"
+#include "events/anti_recall.h"
 #include "events/departures.h"
 #include "events/invitations.h"
 #include "events/join_review.h"
 #include "events/member_count.h"
 #include "events/newcomers.h"
+#include "events/robot_requests.h"
+#include "events/standing_changes.h"
 
 namespace suiming {
 namespace {
@@ -26,6 +29,15 @@ void DispatchRobotEvent(Group& group, const FrameworkEvent& event) {
     case kMemberJoined:
       if (event.targetQQ == group.robot) HandleRobotJoined(group);
       break;
+    case kRobotInvited:
+      HandleRobotInvited(group, event.targetQQ, event.eventSeq, event.operatorQQ,
+                         event.operatorNickname);
+      break;
+    case kFriendRequest:
+      HandleFriendRequest(group.context, group.robot, event.targetQQ, event.targetNickname,
+                          event.eventSeq);
+      break;
+    case kRobotRemoved: ReportRobotRemoved(group, event.groupName); break;
     default: break;
   }
 }
@@ -47,6 +59,20 @@ void DispatchManagedGroupEvent(Group& group, const FrameworkEvent& event) {
       NotifyMemberLeft(group, event.groupName, event.targetQQ, event.targetNickname);
       break;
     case kMemberInvited: CountInvitation(group, event.operatorQQ, event.targetQQ); break;
+    case kAdminAdded:
+      NotifyAdminSet(group, event.groupName, event.targetQQ, event.targetNickname);
+      break;
+    case kAdminRemoved:
+      NotifyAdminRemoved(group, event.groupName, event.targetQQ, event.targetNickname);
+      break;
+    case kMemberMuted:
+      NotifyRobotMuted(group, event.groupName, event.operatorQQ, event.operatorNickname,
+                       event.targetQQ);
+      break;
+    case kMessageRecalled:
+      if (event.operatorQQ != event.targetQQ) break;
+      NotifyRecalledMessage(group, event.targetQQ, event.targetNickname, event.content);
+      break;
     default: break;
   }
 }

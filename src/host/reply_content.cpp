@@ -1,6 +1,9 @@
 #include "host/reply_content.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "platform/code_page.h"
 #include "toolkit/regex.h"
@@ -37,6 +40,17 @@ std::string Escape(char16_t unit) {
   return escape;
 }
 
+// Removes the escape that begins `text`, if one does, and returns its unit.
+std::optional<char16_t> TakeEscape(std::string_view& text) {
+  constexpr size_t kEscapeSize = 6;
+  if (text.size() < kEscapeSize || !text.starts_with("\\u")) return std::nullopt;
+  const char* const end = text.data() + kEscapeSize;
+  uint16_t unit = 0;
+  if (std::from_chars(text.data() + 2, end, unit, 16).ptr != end) return std::nullopt;
+  text.remove_prefix(kEscapeSize);
+  return unit;
+}
+
 }  // namespace
 
 std::string WithoutReplyCodes(std::string_view content) {
@@ -57,6 +71,30 @@ std::string EncodeReplyContent(std::string_view content) {
     content.remove_prefix(character.size);
   }
   return escapes;
+}
+
+std::string UnescapeUnicodeText(std::string_view text) {
+  std::string decoded;
+  while (!text.empty()) {
+    std::u16string units;
+    while (const std::optional<char16_t> unit = TakeEscape(text)) units += *unit;
+    if (units.empty()) {
+      const size_t size = CharSize(text, 0);
+      decoded += text.substr(0, size);
+      text.remove_prefix(size);
+    } else {
+      decoded += FromUtf16(units);
+    }
+  }
+  return decoded;
+}
+
+Quotation SplitQuotation(std::string_view content) {
+  constexpr std::string_view kOpening = "[Reply,Content=";
+  if (!Contains(content, Concat(kOpening, "\\"))) return {};
+  const std::string code = Concat(kOpening, TextBetween(content, kOpening, "]"), "]");
+  return {.quoted = UnescapeUnicodeText(TextBetween(content, kOpening, ",SendQQID=")),
+          .comment = ReplaceAll(content, code, "")};
 }
 
 }  // namespace suiming

@@ -13,4 +13,15 @@ std::string WithoutReplyCodes(std::string_view content);
 // first zero byte. Bytes that are no character are dropped.
 std::string EncodeReplyContent(std::string_view content);
 
+// The reverse, with digits of either case. Whatever is no such escape stays as it is.
+std::string UnescapeUnicodeText(std::string_view text);
+
+struct Quotation {
+  std::string quoted;   // Decoded.
+  std::string comment;  // The message without the reply code.
+};
+
+// Takes apart a message that quotes another. Both texts are empty for any other message.
+Quotation SplitQuotation(std::string_view content);
+
 }  // namespace suiming

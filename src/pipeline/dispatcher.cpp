@@ -7,8 +7,10 @@
 #include "commands/anti_recall_commands.h"
 #include "commands/black_white_lists/black_white_list_commands.h"
 #include "commands/card_and_member_count_commands.h"
+#include "commands/invitation_commands.h"
 #include "commands/join_commands.h"
 #include "commands/keyword_commands.h"
+#include "commands/notice_commands.h"
 #include "commands/sign_in_commands.h"
 #include "commands/special_recall_commands.h"
 #include "commands/speech_check_commands.h"
@@ -38,6 +40,8 @@ constexpr std::array kHandlers = {
     OfText<HandleGroupQa>,
     OfText<HandleAdminCommands>,
     OfText<HandleJoinReviewCommands>,
+    OfText<HandleInvitationCommands>,
+    OfText<HandleNoticeCommands>,
     OfText<HandleSpeechCheckCommands>,
     OfText<HandleKeywordCommands>,
     OfText<HandleSignInCommands>,

@@ -133,6 +133,7 @@ std::string_view TrimSpaces(std::string_view text) {
 
 int64_t ToInt64(std::string_view text) {
   using Limits = std::numeric_limits<int64_t>;
+  while (text.starts_with(' ')) text.remove_prefix(1);
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
 

@@ -91,8 +91,9 @@ inline std::string_view FirstLine(std::string_view text) {
   return text.substr(0, text.find_first_of(kLineBreak));
 }
 
-// Reads a number text: the leading decimal digits, full-width ones too, after an optional sign. A
-// text without any reads as 0, and a number beyond the type's range as the nearest that fits.
+// Reads a number text: the leading decimal digits, full-width ones too, after any blanks and an
+// optional sign. A text without any reads as 0, and a number beyond the type's range as the nearest
+// that fits.
 int64_t ToInt64(std::string_view text);
 int32_t ToInt32(std::string_view text);
 

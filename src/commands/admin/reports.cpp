@@ -47,11 +47,8 @@ Outcome ReportToday(Call& call) {
 
 Outcome RankSpeakers(Call& call) {
   const std::string day = statistics::SpeakerSection(call.group.context.clock.Now());
-  std::vector<RankEntry> speakers;
-  for (const auto& [qq, count] : call.settings.Entries({statistics::kFile, day})) {
-    speakers.push_back({ToInt64(qq), ToInt32(count)});
-  }
-  const std::string ranking = RankingText(call.group, std::move(speakers), "条");
+  const std::string ranking =
+      RankingText(call.group, StoredCounts(call.settings, {statistics::kFile, day}), "条");
   return call.Reply({{"[排行数据]", FromMember(ranking + "本排名只显示今日发言前十名")}});
 }
 
