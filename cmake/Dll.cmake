@@ -7,7 +7,8 @@ add_custom_command(OUTPUT "${exports}"
   DEPENDS "${shell_folder}/exports.def"
   VERBATIM)
 
-add_library(suiming SHARED "${exports}")
+enable_language(RC)
+add_library(suiming SHARED "${exports}" "${shell_folder}/suiming.rc")
 set_target_properties(suiming PROPERTIES PREFIX "" LINKER_LANGUAGE CXX)
 target_link_libraries(suiming PRIVATE shell)
 target_link_options(suiming PRIVATE -s LINKER:--disable-stdcall-fixup,--no-insert-timestamp)

@@ -16,7 +16,7 @@ namespace suiming {
 
 // Threads that are stopped together.
 enum class Crew {
-  kWindow,       // The settings window's loaders; stopped when it closes.
+  kWindow,       // The settings window and its loaders.
   kJobs,         // Recall jobs and verification time-outs; they outlive a disable.
   kCardWatches,  // Stopped on disable.
   kTimedLoop,

@@ -14,7 +14,8 @@ inline constexpr DataFile kFile{Scope::kGroup, "数据统计", ".ini", Flush::kN
 inline std::string SpeakerSection(LocalTime day) { return DayText(day); }
 
 // The day's totals, under the keys below.
-inline std::string TotalsSection(LocalTime day) { return DayText(day) + "数据"; }
+inline std::string TotalsSection(std::string_view dayText) { return std::string(dayText) + "数据"; }
+inline std::string TotalsSection(LocalTime day) { return TotalsSection(DayText(day)); }
 
 inline constexpr std::string_view kSpeakersKey = "今日发言QQ";  // Each QQ is followed by "|".
 inline constexpr std::string_view kMessagesKey = "总发言条数";

@@ -50,6 +50,11 @@ std::optional<LocalTime> ParseDateTimeText(std::string_view text) {
   return MakeLocalTime(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
 }
 
+LocalTime TimestampToDateTime(int64_t seconds) {
+  return MakeLocalTime(1970, 1, 1, 8) +
+         std::chrono::seconds(ToInt64(std::to_string(seconds).substr(0, 10)));
+}
+
 std::string DayText(LocalTime time) {
   const DateTime t(time);
   return Concat(t.year, '-', t.month, '-', t.day);

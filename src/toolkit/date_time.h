@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ std::string DateTimeText(LocalTime time);
 
 // The reverse of DateTimeText; nothing for any other text.
 std::optional<LocalTime> ParseDateTimeText(std::string_view text);
+
+// A Unix time of the host's at UTC+8, whatever the machine's zone. Of a longer number, such as a
+// time in milliseconds, the first ten digits count.
+LocalTime TimestampToDateTime(int64_t seconds);
 
 // "2024-3-5".
 std::string DayText(LocalTime time);

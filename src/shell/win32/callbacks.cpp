@@ -2,6 +2,7 @@
 
 #include "host/win32/copy_events.h"
 #include "shell/win32/edge.h"
+#include "window/win32/show_settings_window.h"
 
 namespace suiming {
 namespace {
@@ -34,7 +35,11 @@ int32_t __stdcall OnUnload() {
   return 0;
 }
 
-int32_t __stdcall OnOpenSettings() { return 0; }
+int32_t __stdcall OnOpenSettings() {
+  const DllPin pin;
+  Enter(ShowSettingsWindow);
+  return 0;
+}
 
 }  // namespace
 

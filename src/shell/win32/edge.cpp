@@ -1,7 +1,5 @@
 #include "shell/win32/edge.h"
 
-#include <windows.h>
-
 #include <array>
 #include <mutex>
 #include <utility>
@@ -43,6 +41,13 @@ bool Load(HMODULE module) noexcept {
   }
 }
 
+HMODULE AddReference() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&instance),
+                     &module);
+  return module;
+}
+
 }  // namespace
 
 Plugin& LoadedPlugin() { return instance->plugin; }
@@ -53,9 +58,7 @@ const char* Keep(KeptText place, std::string text) noexcept {
 
 void HoldDll() noexcept {
   const std::lock_guard lock(instance->holdMutex);
-  if (instance->hold) return;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&instance),
-                     &instance->hold);
+  if (!instance->hold) instance->hold = AddReference();
 }
 
 void ReleaseDll() noexcept {
@@ -63,6 +66,10 @@ void ReleaseDll() noexcept {
   const std::lock_guard lock(instance->holdMutex);
   if (instance->hold) FreeLibrary(std::exchange(instance->hold, nullptr));
 }
+
+DllPin::DllPin() noexcept : reference_(AddReference()) {}
+
+DllPin::~DllPin() { FreeLibrary(reference_); }
 
 void ReportCurrentException() noexcept {
   try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,19 @@ const char* Keep(KeptText place, std::string text) noexcept;
 // HoldDll until ReleaseDll the DLL stays in memory, whatever the host does with its handle.
 void HoldDll() noexcept;
 void ReleaseDll() noexcept;
+
+// Keeps the DLL in memory for a call that may still be running when the host has unloaded and freed
+// it. It goes round an Enter, whose hold then takes over.
+class DllPin {
+ public:
+  DllPin() noexcept;
+  DllPin(const DllPin&) = delete;
+  DllPin& operator=(const DllPin&) = delete;
+  ~DllPin();
+
+ private:
+  HMODULE reference_;
+};
 
 // Tells the host's log of the exception that is being handled.
 void ReportCurrentException() noexcept;
