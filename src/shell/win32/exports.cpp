@@ -2,6 +2,7 @@
 // TextArgument and calls one worker inside Enter. A worker's bool is returned as int32_t.
 
 #include "chat/avatar.h"
+#include "commands/admin/recall_jobs.h"
 #include "shell/win32/callbacks.h"
 #include "shell/win32/edge.h"
 
@@ -18,6 +19,13 @@ const char* __stdcall ExportMakeAvatarCode(QQ robot, GroupNumber group, TextArgu
   return Keep(KeptText::kAvatarResultText, EnterBriefly([&](const Context& context) {
                 return MakeAvatarCode(context, robot, group, qq);
               }));
+}
+
+void __stdcall ExportRunRecallJob(int32_t index) {
+  Enter([&](const Context& context) {
+    context.tasks.RunHere(Crew::kJobs,
+                          [&](const std::stop_token& stop) { RunRecallJob(context, index, stop); });
+  });
 }
 
 }  // extern "C"
