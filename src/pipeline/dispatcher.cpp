@@ -17,6 +17,7 @@
 #include "commands/switch_on_command.h"
 #include "commands/timed_task_commands.h"
 #include "events/verification.h"
+#include "pipeline/checks/check_violations.h"
 #include "pipeline/message_log.h"
 #include "pipeline/speech_statistics.h"
 #include "services/forwarding.h"
@@ -38,6 +39,7 @@ bool OfText(Group& group, const GroupMessageEvent& message) {
 constexpr std::array kHandlers = {
     OfText<HandleSignIn>,
     OfText<HandleGroupQa>,
+    CheckViolations,
     OfText<HandleAdminCommands>,
     OfText<HandleJoinReviewCommands>,
     OfText<HandleInvitationCommands>,

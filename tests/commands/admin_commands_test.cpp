@@ -337,19 +337,19 @@ TEST_F(AdminCommandsTest, CopiesSettingsByKeyAndLeavesTheGroupsOwnBusiness) {
                   {"指令系统", "回复配置", false}, {"指令系统", "超管", false},
                   {"问答系统", "群聊问答", true},  {"问答系统", "群临时问答", false},
                   {"签到系统", "配置", true},      {"黑白名单", "分群黑白名单配置", true}};
+  const std::string own = "旧[+]1[+]2[+]3[+]4";  // The keyword filter deletes what is no rule.
   for (const auto& [folder, section, copied] : sections) {
     Put(GroupFile(folder, kOtherGroup), section, "甲", "\" 新 \"");
-    Put(GroupFile(folder), section, "甲", "旧");
-    Put(GroupFile(folder), section, "乙", "旧");
+    Put(GroupFile(folder), section, "甲", own);
+    Put(GroupFile(folder), section, "乙", own);
   }
   Put(GroupFile("问答系统", kOtherGroup), "配置", "群聊问答延迟", "500");
   Put(kMenus, "配置", "是否开启", "1");
 
   EXPECT_EQ(Say(kAdmin, "复制666666群配置到本群"), Acts{Said("[@40002] 复制666666配置到本群成功")});
   for (const auto& [folder, section, copied] : sections) {
-    EXPECT_EQ(Stored(GroupFile(folder), section, "甲"), copied ? " 新 " : "旧")
-        << folder << section;
-    EXPECT_EQ(Stored(GroupFile(folder), section, "乙"), "旧") << folder << section;
+    EXPECT_EQ(Stored(GroupFile(folder), section, "甲"), copied ? " 新 " : own) << folder << section;
+    EXPECT_EQ(Stored(GroupFile(folder), section, "乙"), own) << folder << section;
   }
   EXPECT_EQ(Stored(GroupFile("问答系统"), "配置", "群聊问答延迟"), "500");
   EXPECT_EQ(Stored(kMenus, "配置", "是否开启"), "1");

@@ -5,7 +5,7 @@ namespace {
 
 class ModerationCommandsTest : public PluginTest {
  protected:
-  // What an administrator is told. A line in the host's log may come before it.
+  // What an administrator is told.
   std::string Answer(std::string_view command) {
     const Acts acts = Say(kAdmin, command);
     return acts.empty() ? "" : TextBetween(acts.back(), "[@40002] ", " false");

@@ -1,5 +1,6 @@
 #include "support/plugin_test.h"
 
+#include <algorithm>
 #include <latch>
 #include <thread>
 
@@ -13,6 +14,11 @@ Path Installed(const TempFolder& folder) {
                                      "\nQrDecodeEndpoint=http://qr.test/decode"
                                      "\nQuoteEndpointUrl=http://quote.test"));
   return folder.Root();
+}
+
+bool IsLoggedNumber(std::string_view act) {
+  const std::string line = TextBetween(act, "输出日志 ", " ");
+  return !line.empty() && std::ranges::all_of(line, IsDigit);
 }
 
 }  // namespace
@@ -87,7 +93,9 @@ Acts PluginTest::Say(QQ sender, std::string_view content, GroupNumber group) {
 
 Acts PluginTest::Deliver(const GroupMessageEvent& message) {
   plugin.OnGroupMessage(message);
-  return TakeActs();
+  Acts acts = TakeActs();
+  std::erase_if(acts, IsLoggedNumber);
+  return acts;
 }
 
 Acts PluginTest::Deliver(const FrameworkEvent& event) {

@@ -63,6 +63,7 @@ class PluginTest : public testing::Test {
                               GroupNumber group = kGroup);
 
   // Each returns what the robot did since the last of them, once every task has ended or waits.
+  // The line in the host's log that any number in a group message gets is left out.
   Acts Say(QQ sender, std::string_view content, GroupNumber group = kGroup);
   Acts Deliver(const GroupMessageEvent& message);
   Acts Deliver(const FrameworkEvent& event);
