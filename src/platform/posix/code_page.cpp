@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace suiming {
 namespace {
@@ -19,6 +20,9 @@ std::string IconvName(CodePage page) {
 // Puts `replacement` in the place of each `unit` bytes that cannot be converted.
 std::string Convert(std::string_view input, const std::string& from, const std::string& to,
                     size_t unit, std::string_view replacement) {
+  // iconv loads and unloads its modules under a lock that the thread sanitizer cannot see.
+  static std::mutex loading;
+  const std::scoped_lock lock(loading);
   iconv_t opened = iconv_open(to.c_str(), from.c_str());
   if (opened == reinterpret_cast<iconv_t>(-1)) return {};
   const std::unique_ptr<void, decltype(&iconv_close)> converter(opened, iconv_close);
