@@ -109,6 +109,16 @@ Command StoreTemplate(std::string_view key, const Setting& setting, Command like
                  [](const Match& match) { return TypedTemplate(match.argument); });
 }
 
+Command AddWord(std::string_view key, const Setting& list, CommandForm form) {
+  const auto add = [list](Call& call) {
+    return call.Confirm(call.settings.Edit(list.section.file, [&](IniFile& ini) {
+      const std::string_view words = ini.Get(list.section.name, list.key);
+      ini.Set(list.section.name, list.key, Concat(FirstLine(call.argument), "|", words));
+    }));
+  };
+  return {.key = std::string(key), .form = std::move(form), .act = add};
+}
+
 Command StoreTarget(std::string_view key, const Setting& setting, Command like) {
   like.form = [](const Attempt& attempt) {
     std::optional<Match> match = TargetForm(attempt);

@@ -48,6 +48,10 @@ Command StoreLine(std::string_view key, const Setting& setting, Command like = {
 // The same, but stores the whole argument as a TypedTemplate.
 Command StoreTemplate(std::string_view key, const Setting& setting, Command like = {});
 
+// Puts its argument, up to the first line break, at the front of a list whose words each end in
+// "|".
+Command AddWord(std::string_view key, const Setting& list, CommandForm form);
+
 // Stores the QQ that it is aimed at, in the digits that were typed.
 Command StoreTarget(std::string_view key, const Setting& setting, Command like = {});
 

@@ -40,16 +40,6 @@ std::optional<Match> OtherGroupForm(const Attempt& attempt) {
   return WordForm(attempt);
 }
 
-Command AddWord(std::string_view key, const Setting& list, CommandForm form = WordForm) {
-  const auto add = [list](Call& call) {
-    return call.Confirm(call.settings.Edit(join::kFile, [&](IniFile& ini) {
-      const std::string_view words = ini.Get(list.section.name, list.key);
-      ini.Set(list.section.name, list.key, Concat(FirstLine(call.argument), "|", words));
-    }));
-  };
-  return {.key = std::string(key), .form = std::move(form), .act = add};
-}
-
 Command RemoveValue(std::string_view key, const Setting& setting) {
   const auto remove = [setting](Call& call) {
     return call.Confirm(call.settings.Edit(
@@ -73,10 +63,10 @@ const CommandTable& JoinReviewCommands() {
       StoreValue("设置进群申请忽略", join::kOnRequest, join::kIgnore),
 
       StoreLine("拒绝等级低于*进群", join::kLevelRule.criterion, {.form = ArgumentBefore("进群")}),
-      AddWord("拒绝昵称包含*进群", join::kNicknameRule.criterion),
-      AddWord("拒绝签名包含*进群", join::kSignatureRule.criterion),
+      AddWord("拒绝昵称包含*进群", join::kNicknameRule.criterion, WordForm),
+      AddWord("拒绝签名包含*进群", join::kSignatureRule.criterion, WordForm),
       AddWord("拒绝重复加群*进群", join::kOtherGroupRule.criterion, OtherGroupForm),
-      AddWord("同意理由包含*进群", join::kApprovingWords),
+      AddWord("同意理由包含*进群", join::kApprovingWords, WordForm),
 
       StoreLine("拒绝签名进群理由*", join::kSignatureRule.reason),
       StoreLine(kOtherGroupReasonKey, join::kOtherGroupRule.reason),

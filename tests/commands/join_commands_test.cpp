@@ -45,6 +45,14 @@ TEST_F(JoinCommandsTest, EachCommandStoresItsValue) {
       {"设置进群验证提示甲\r\n乙", "验证语句", "甲[换行]乙"},
       {"设置验证成功提示\\u005b昵称\\u005d好", "验证成功语句", "[昵称]好"},
       {"设置验证失败提示再见", "验证失败语句", "再见"},
+      {"开启人数控制", "人数控制开关", "1"},
+      {"关闭人数控制", "人数控制开关", "2"},
+      {"开启踢出后分群拉黑", "人数控制分群拉黑", "1"},
+      {"开启全局白名单跳过人数控制", "人数控制全局白名单跳过", "1"},
+      {"开启分群白名单跳过人数控制", "人数控制分群白名单跳过", "1"},
+      {"设置限制人数5\r\n0", "禁止群人数超过", "50"},
+      {"设置踢出发言最早的人吧", "群人数超过踢出", "发言最早"},
+      {"设置踢出进群最早的人", "群人数超过踢出", "进群最早"},
   };
   for (const auto& [message, key, value] : cases) {
     const std::string_view verb =
@@ -53,6 +61,12 @@ TEST_F(JoinCommandsTest, EachCommandStoresItsValue) {
     EXPECT_EQ(Say(kAdmin, message), Acts{Said(Concat("[@40002] ", verb, "成功！"))}) << message;
     EXPECT_EQ(Value(key), value) << message;
   }
+}
+
+TEST_F(JoinCommandsTest, AGroupsAdministratorCannotFeedTheGlobalBlackList) {
+  EXPECT_EQ(Say(kAdmin, "开启踢出后全局拉黑"), Acts());
+  EXPECT_EQ(Say(kSuperAdmin, "开启踢出后全局拉黑"), Acts{Said("[@30001] 开启成功！")});
+  EXPECT_EQ(Value("人数控制全局拉黑"), "1");
 }
 
 TEST_F(JoinCommandsTest, NoCommandAddsTheEmptyWordThatMatchesEverybody) {
