@@ -8,6 +8,7 @@ namespace suiming::window {
 namespace {
 
 constexpr int kGap = 6;
+constexpr int kBlockGap = 10;  // Between whole groups of controls that stand side by side.
 constexpr int kTextLineHeight = 17;
 constexpr int kBoxPadding = 9;
 constexpr int kBoxTitleHeight = 20;
@@ -37,6 +38,11 @@ bool StretchesDown(const Element& element) {
   }
 }
 
+int GapAcross(const Element& grid) {
+  const auto isBlock = [](const Element& cell) { return !cell.children.empty(); };
+  return std::ranges::all_of(grid.children, isBlock) ? kBlockGap : kGap;
+}
+
 }  // namespace
 
 // A column or a row of a grid.
@@ -49,15 +55,15 @@ struct Layout::Track {
     if (stretches) weight = std::max(weight, share);
   }
 
-  static int Span(const std::vector<Track>& tracks) {
+  static int Span(const std::vector<Track>& tracks, int gap) {
     int span = 0;
-    for (const Track& track : tracks) span += track.size + kGap;
-    return std::max(span - kGap, 0);
+    for (const Track& track : tracks) span += track.size + gap;
+    return std::max(span - gap, 0);
   }
 
   // The tracks that stretch get sizes in the ratio of their weights, but none less than it needs.
-  static void Stretch(std::vector<Track>& tracks, int span) {
-    int room = span - Span(tracks);
+  static void Stretch(std::vector<Track>& tracks, int gap, int span) {
+    int room = span - Span(tracks, gap);
     int weights = 0;
     for (const Track& track : tracks) {
       room += track.weight != 0 ? track.size : 0;
@@ -66,7 +72,7 @@ struct Layout::Track {
     for (Track& track : tracks) {
       if (track.weight == 0 || track.size * weights <= room * track.weight) continue;
       track.weight = 0;
-      return Stretch(tracks, span);
+      return Stretch(tracks, gap, span);
     }
     for (Track& track : tracks) {
       if (track.weight == 0) continue;
@@ -98,7 +104,7 @@ Size Layout::NaturalSize(const Element& element) const {
   switch (element.kind) {
     case Kind::kGrid: {
       const Tracks tracks = TracksOf(element);
-      return {Track::Span(tracks.columns), Track::Span(tracks.rows)};
+      return {Track::Span(tracks.columns, GapAcross(element)), Track::Span(tracks.rows, kGap)};
     }
     case Kind::kBox: {
       const Size content = Measure(element.children.front());
@@ -179,8 +185,9 @@ void Layout::Place(const Element& element, Rect cell, std::vector<Placement>& pl
 
 void Layout::PlaceCells(const Element& grid, Rect room, std::vector<Placement>& placed) const {
   Tracks tracks = TracksOf(grid);
-  Track::Stretch(tracks.columns, room.width);
-  Track::Stretch(tracks.rows, room.height);
+  const int gap = GapAcross(grid);
+  Track::Stretch(tracks.columns, gap, room.width);
+  Track::Stretch(tracks.rows, kGap, room.height);
 
   auto cell = grid.children.begin();
   int y = room.y;
@@ -189,7 +196,7 @@ void Layout::PlaceCells(const Element& grid, Rect room, std::vector<Placement>& 
     for (const Track& column : tracks.columns) {
       if (cell == grid.children.end()) return;
       Place(*cell++, {x, y, column.size, row.size}, placed);
-      x += column.size + kGap;
+      x += column.size + gap;
     }
     y += row.size + kGap;
   }

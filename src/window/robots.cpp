@@ -41,7 +41,7 @@ RobotGroups ListGroups(const Context& context, std::string_view robotItem) {
   const std::string last = window_state::LastGroup(settings);
   const auto found = std::ranges::find_if(
       listed.groups, [&last](const std::string& item) { return item.starts_with(last); });
-  if (found != listed.groups.end()) listed.lastGroup = *found;
+  if (!last.empty() && found != listed.groups.end()) listed.lastGroup = *found;
   return listed;
 }
 

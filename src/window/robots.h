@@ -13,7 +13,7 @@ namespace suiming::window {
 struct RobotGroups {
   std::string item;  // The robot's own.
   std::vector<std::string> groups;
-  std::string lastGroup;  // The one that the user chose last; empty when it is none of them.
+  std::string lastGroup;  // The one that the user chose last, or else empty.
 };
 
 // The robots that the host has logged in. Creates the data folders of each.

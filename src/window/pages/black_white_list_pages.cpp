@@ -11,14 +11,16 @@ namespace {
 
 using namespace lists;
 
+constexpr int kLabelWidth = 88;
+
 // Turns what is typed into `separator` into line breaks in the list box. `colour` is "黑" or "白".
 Element ReplaceRow(std::string_view page, std::string_view colour, Element separator) {
   const auto replace = [list = Concat(page, "_", colour, "名单"),
                         box = separator.name](PageEvent& event) {
     event.form.SetText(list, ReplaceAll(event.form.Text(list), event.form.Text(box), kLineBreak));
   };
-  return Row({Label(Concat("将", colour, "名单内：")), std::move(separator), Label("替换为换行"),
-              Button(Concat(page, "_", colour, "替换"), "替换", replace)});
+  return Row({Label(Concat("将", colour, "名单内：")).Width(kLabelWidth), std::move(separator),
+              Label("替换为换行"), Button(Concat(page, "_", colour, "替换"), "替换", replace)});
 }
 
 Element GroupBlackListOptions() {
@@ -34,7 +36,8 @@ Element GroupBlackListOptions() {
                    .Bind(kSelfCheckGlobalList),
                Check("黑白名单_自检静默处理", "自检静默处理").Bind(kAnnounceSelfCheck),
            }),
-      Row({Label("拒绝进群理由："), Edit("黑白名单_拒绝理由").Bind(kRefusalReason)}),
+      Row({Label("拒绝进群理由：").Width(kLabelWidth),
+           Edit("黑白名单_拒绝理由").Bind(kRefusalReason)}),
       ReplaceRow("黑白名单", "黑", Edit("黑白名单_黑替换符").Bind(kBlackSeparator)),
       Hint("*此分割符将作为添加全局\\分群黑名单分割符空则为换行"),
   });
@@ -55,7 +58,8 @@ Element GlobalBlackListOptions() {
           Check("全局黑白名单_退群拉黑", "成员退群拉黑").Bind(kGlobalListLeavers).Width(140),
           Check("全局黑白名单_拒绝黑名单进群", "拒绝黑名单进群").Bind(kGlobalRefuseEntry),
       }),
-      Row({Label("拒绝进群理由："), Edit("全局黑白名单_拒绝理由").Bind(kGlobalRefusalReason)}),
+      Row({Label("拒绝进群理由：").Width(kLabelWidth),
+           Edit("全局黑白名单_拒绝理由").Bind(kGlobalRefusalReason)}),
       ReplaceRow("全局黑白名单", "黑", Edit("全局黑白名单_黑替换符")),
   });
 }

@@ -32,8 +32,8 @@ Element NoticeEditor(Element check, std::string_view box, const NoticeSetting& n
 }
 
 Element ReportEditor(Element check, std::string_view receiver, const violation::Report& report) {
-  return Row(
-      {std::move(check).Bind(report.enabled), Edit(receiver).Bind(report.receiver).Width(140)});
+  return Row({std::move(check).Bind(report.enabled).Width(128),
+              Edit(receiver).Bind(report.receiver).Width(140)});
 }
 
 Element Footer(Element start, std::string_view saveButton, std::string_view caption) {

@@ -14,7 +14,7 @@ Element DecisionCombo(std::string_view name) {
 
 Element Account() {
   return Box("主人设置", Grid(3, {
-                                     Label("主人账号："),
+                                     Label("主人账号：").Width(88),
                                      Edit("主人系统_主人账号").Bind(kOwnerList),
                                      Hint("*只能设置一个QQ"),
                                      Label("支付密码："),
@@ -36,7 +36,7 @@ Element Reports() {
 Element Invitations() {
   return Box("被邀请进群",
              Grid(2, {
-                         Label("被邀请进群时："),
+                         Label("被邀请进群时：").Width(88),
                          DecisionCombo("主人系统_被邀处理").Bind(kOnInvitation),
                          Label("拒绝理由："),
                          Edit("主人系统_被邀拒绝理由").Bind(kInvitationRejectionReason),
@@ -62,7 +62,7 @@ Element NewGroups() {
 Element PrivateMessages() {
   return Box("私聊信息",
              Grid(2, {
-                         Label("收到私聊信息："),
+                         Label("收到私聊信息：").Width(88),
                          Combo("主人系统_私聊处理", {kIgnore, kReplyDirectly, kNotifyOwner})
                              .Bind(kOnPrivateMessage)
                              .Width(120),
@@ -74,16 +74,17 @@ Element PrivateMessages() {
 }
 
 Element FriendRequests() {
-  return Box("被加好友", Grid(2, {
-                                     Label("被添加好友时："),
-                                     DecisionCombo("主人系统_被加处理").Bind(kOnFriendRequest),
-                                     Label("拒绝理由："),
-                                     Edit("主人系统_被加拒绝理由").Bind(kFriendRejectionReason),
-                                     Blank(),
-                                     Check("选择框8", "同意后发送信息").Bind(kWelcomeFriend),
-                                     Label("同意好友后发送："),
-                                     TextArea("主人系统_同意好友发送").Bind(kFriendWelcomeText),
-                                 }));
+  return Box("被加好友",
+             Grid(2, {
+                         Label("被添加好友时："),
+                         DecisionCombo("主人系统_被加处理").Bind(kOnFriendRequest),
+                         Label("拒绝理由："),
+                         Edit("主人系统_被加拒绝理由").Bind(kFriendRejectionReason),
+                         Blank(),
+                         Check("主人系统_同意后发送信息", "同意后发送信息").Bind(kWelcomeFriend),
+                         Label("同意好友后发送："),
+                         TextArea("主人系统_同意好友发送").Bind(kFriendWelcomeText),
+                     }));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 // A combo box is created with the height that it has when it is open.
 Site WithRoomToDrop(Site site) {
+  site.rect.y += 1;
   site.rect.height *= 12;
   return site;
 }
@@ -16,13 +17,7 @@ Site WithRoomToDrop(Site site) {
 class ComboWidget final : public Widget {
  public:
   explicit ComboWidget(const Site& site)
-      : Widget(WithRoomToDrop(site), WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST) {
-    // Makes it as high as the edit boxes beside it.
-    RECT closed{};
-    GetClientRect(Handle(), &closed);
-    const int shortfall = view_.GetLook().Scaled(kLineHeight) - closed.bottom;
-    Send(CB_SETITEMHEIGHT, -1, static_cast<int>(Send(CB_GETITEMHEIGHT, -1)) + shortfall);
-  }
+      : Widget(WithRoomToDrop(site), WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST) {}
 
   void Refresh() override {
     // While the list is open its selection follows the mouse.

@@ -14,6 +14,14 @@ DWORD StyleOf(Kind kind) {
   return ES_AUTOHSCROLL | (kind == Kind::kPassword ? ES_PASSWORD : 0);
 }
 
+// An edit box writes at its top, so a single line is level with its label only in a snug box.
+Site Snug(Site site) {
+  if (site.element.kind == Kind::kTextArea) return site;
+  site.rect.y += 1;
+  site.rect.height -= 2;
+  return site;
+}
+
 std::string TakeFirstPath(HDROP drop) {
   std::wstring path(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
   DragQueryFileW(drop, 0, path.data(), path.size() + 1);
@@ -24,7 +32,7 @@ std::string TakeFirstPath(HDROP drop) {
 class EditWidget final : public Widget {
  public:
   explicit EditWidget(const Site& site)
-      : Widget(site, WC_EDITW, WS_TABSTOP | StyleOf(site.element.kind),
+      : Widget(Snug(site), WC_EDITW, WS_TABSTOP | StyleOf(site.element.kind),
                WS_EX_CLIENTEDGE | (site.element.onDrop ? WS_EX_ACCEPTFILES : 0)) {
     Send(EM_SETLIMITTEXT, 0);  // Lifts the limit of 32,767 characters.
     SetWindowSubclass(Handle(), Procedure, 0, reinterpret_cast<DWORD_PTR>(this));

@@ -21,23 +21,24 @@ int FittingDpi() {
 
 Look::Look()
     : dpi_(std::max(FittingDpi(), USER_DEFAULT_SCREEN_DPI / 2)),
-      text_(MakeFont(12, FW_NORMAL)),
-      title_(MakeFont(12, FW_BOLD)),
-      large_(MakeFont(15, FW_NORMAL)) {}
+      fonts_{MakeFont(12, FW_NORMAL), MakeFont(12, FW_BOLD), MakeFont(15, FW_NORMAL),
+             MakeFont(26, FW_NORMAL)} {}
 
 RECT Look::Scaled(Rect rect) const {
   return {Scaled(rect.x), Scaled(rect.y), Scaled(rect.x + rect.width),
           Scaled(rect.y + rect.height)};
 }
 
-HFONT Look::Get(Font font) const {
-  return (font == Font::kText ? text_ : font == Font::kTitle ? title_ : large_).get();
+HBRUSH Look::Brush(COLORREF colour) const {
+  Owned<HBRUSH>& brush = brushes_[colour];
+  if (!brush) brush.reset(CreateSolidBrush(colour));
+  return brush.get();
 }
 
 int Look::TextWidth(std::string_view text) const {
   const std::wstring wide = Wide(text);
   HDC screen = GetDC(nullptr);
-  HGDIOBJ before = SelectObject(screen, text_.get());
+  HGDIOBJ before = SelectObject(screen, Get(Font::kText));
   SIZE size{};
   GetTextExtentPoint32W(screen, wide.data(), static_cast<int>(wide.size()), &size);
   SelectObject(screen, before);
@@ -47,21 +48,17 @@ int Look::TextWidth(std::string_view text) const {
 
 // Rounded down, so that a text never outgrows the room that scales with it. Where the face is
 // missing, the character set picks another Chinese one.
-Look::OwnedFont Look::MakeFont(int height, int weight) const {
-  return OwnedFont(CreateFontW(-height * dpi_ / USER_DEFAULT_SCREEN_DPI, 0, 0, 0, weight, FALSE,
-                               FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"Microsoft YaHei"));
+Look::Owned<HFONT> Look::MakeFont(int height, int weight) const {
+  return Owned<HFONT>(CreateFontW(-height * dpi_ / USER_DEFAULT_SCREEN_DPI, 0, 0, 0, weight, FALSE,
+                                  FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS,
+                                  L"Microsoft YaHei"));
 }
 
 RECT WorkArea() {
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   return area;
-}
-
-HBRUSH BrushOf(HDC dc, COLORREF colour) {
-  SetDCBrushColor(dc, colour);
-  return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
 }
 
 }  // namespace suiming::window

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -18,9 +20,10 @@ inline constexpr COLORREF kEdgeColour = RGB(200, 208, 218);
 inline constexpr COLORREF kTextColour = RGB(0, 0, 0);
 inline constexpr COLORREF kHintColour = RGB(105, 112, 122);
 
-enum class Font { kText, kTitle, kLarge };
+enum class Font { kText, kTitle, kLarge, kSymbol };
 
-// The window's scale and fonts. The scale is the screen's, unless the window would not fit on it.
+// The window's scale, fonts and brushes. The scale is the screen's, unless the window would not
+// fit.
 class Look {
  public:
   Look();
@@ -28,29 +31,27 @@ class Look {
   int Scaled(int length) const { return MulDiv(length, dpi_, USER_DEFAULT_SCREEN_DPI); }
   RECT Scaled(Rect rect) const;
 
-  HFONT Get(Font font) const;
+  HFONT Get(Font font) const { return fonts_.at(static_cast<size_t>(font)).get(); }
+  HBRUSH Brush(COLORREF colour) const;
 
   // Unscaled.
   int TextWidth(std::string_view text) const;
 
  private:
-  struct FontDeleter {
-    void operator()(HFONT font) const { DeleteObject(font); }
+  struct Deleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
   };
-  using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+  template <typename Handle>
+  using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
 
-  OwnedFont MakeFont(int height, int weight) const;
+  Owned<HFONT> MakeFont(int height, int weight) const;
 
   const int dpi_;
-  const OwnedFont text_;
-  const OwnedFont title_;
-  const OwnedFont large_;
+  const std::array<Owned<HFONT>, 4> fonts_;
+  mutable std::map<COLORREF, Owned<HBRUSH>> brushes_;
 };
 
 // The screen less the task bar.
 RECT WorkArea();
-
-// A brush of the device context's own, which needs no deleting.
-HBRUSH BrushOf(HDC dc, COLORREF colour);
 
 }  // namespace suiming::window

@@ -55,7 +55,7 @@ class PictureWidget final : public Widget {
   }
 
   void OnDraw(const DRAWITEMSTRUCT& item) override {
-    FillRect(item.hDC, &item.rcItem, BrushOf(item.hDC, kStripColour));
+    FillRect(item.hDC, &item.rcItem, view_.GetLook().Brush(kStripColour));
     Gdiplus::Graphics graphics(item.hDC);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     const Gdiplus::TextureBrush brush(&scaled_);

@@ -71,11 +71,15 @@ class FlatButtonWidget final : public ButtonWidget {
   void Paint(HDC dc, RECT rect, UINT state) const {
     const int saved = SaveDC(dc);
     const bool hot = (state & (CDIS_HOT | CDIS_SELECTED)) != 0;
-    FillRect(dc, &rect, BrushOf(dc, current_ ? kAccentColour : hot ? kHoverColour : kStripColour));
-    SelectObject(dc, view_.GetLook().Get(Font::kLarge));
+    FillRect(dc, &rect,
+             view_.GetLook().Brush(current_ ? kAccentColour
+                                   : hot    ? kHoverColour
+                                            : kStripColour));
+    const std::wstring caption = Wide(element_.text);
+    SelectObject(dc, view_.GetLook().Get(caption.size() == 1 ? Font::kSymbol : Font::kLarge));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, current_ ? kPageColour : kTextColour);
-    DrawTextW(dc, Wide(element_.text).c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, caption.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if ((state & CDIS_FOCUS) != 0 && !current_) {
       InflateRect(&rect, -2, -2);
       DrawFocusRect(dc, &rect);

@@ -7,6 +7,7 @@ namespace {
 
 Site CaptionsOf(Site site) {
   site.rect.height = site.element.items.empty() ? 0 : kTabCaptionsHeight;
+  site.rect.width = static_cast<int>(site.element.items.size()) * kTabWidth + 4;
   return site;
 }
 
@@ -27,7 +28,7 @@ class TabsWidget final : public Widget {
     const Look& look = view_.GetLook();
     // Rounded down, or the captions of a full row would need scrolling.
     const int width = look.Scaled(kTabWidth * 100) / 100;
-    Send(TCM_SETITEMSIZE, 0, static_cast<int>(MAKELPARAM(width, look.Scaled(captionsHeight) - 3)));
+    Send(TCM_SETITEMSIZE, 0, static_cast<int>(MAKELPARAM(width, look.Scaled(captionsHeight) - 2)));
     for (size_t index = 0; index < element_.items.size(); ++index) {
       std::wstring caption = Wide(element_.items[index]);
       const TCITEMW item{.mask = TCIF_TEXT, .pszText = caption.data()};

@@ -46,7 +46,10 @@ LRESULT CALLBACK View::Procedure(HWND handle, UINT message, WPARAM wParam, LPARA
 View::View(const Context& context, HMODULE module, HWND owner)
     : module_(module), frame_(MakeFrame(owner)), model_(context, *this) {}
 
-View::~View() { DestroyWindow(frame_); }
+View::~View() {
+  closing_ = true;  // No loop is left to take a request to quit.
+  DestroyWindow(frame_);
+}
 
 void View::Run(const std::stop_token& stop) {
   const std::stop_callback closeOnStop(stop, [this] { PostMessageW(frame_, WM_CLOSE, 0, 0); });
@@ -62,7 +65,7 @@ void View::Run(const std::stop_token& stop) {
     DispatchMessageW(&message);
   }
   // A request to quit that is not the window's own is meant for the host's loop.
-  if (!std::exchange(closing_, true)) PostQuitMessage(static_cast<int>(message.wParam));
+  if (!closing_) PostQuitMessage(static_cast<int>(message.wParam));
   if (failure_) std::rethrow_exception(failure_);
 }
 
@@ -209,7 +212,7 @@ std::optional<LRESULT> View::HandleForChild(HWND handle, UINT message, WPARAM wP
       const Widget* widget = WidgetOf(reinterpret_cast<HWND>(lParam));
       SetTextColor(dc, widget ? widget->TextColour() : kTextColour);
       SetBkColor(dc, BackgroundOf(handle));
-      return reinterpret_cast<LRESULT>(BrushOf(dc, BackgroundOf(handle)));
+      return reinterpret_cast<LRESULT>(look_.Brush(BackgroundOf(handle)));
     }
     default: return std::nullopt;
   }
@@ -218,10 +221,9 @@ std::optional<LRESULT> View::HandleForChild(HWND handle, UINT message, WPARAM wP
 void View::PaintBackground(HWND handle, HDC dc) const {
   RECT client{};
   GetClientRect(handle, &client);
-  FillRect(dc, &client, BrushOf(dc, BackgroundOf(handle)));
-  if (std::ranges::count(framedPanels_, handle) == 0) return;
-  --client.top;  // The captions draw that edge.
-  FrameRect(dc, &client, BrushOf(dc, kEdgeColour));
+  FillRect(dc, &client, look_.Brush(BackgroundOf(handle)));
+  if (std::ranges::count(framedPanels_, handle) != 0)
+    FrameRect(dc, &client, look_.Brush(kEdgeColour));
 }
 
 Widget* View::WidgetOf(HWND handle) const {
