@@ -19,7 +19,9 @@ void StartCountdown(const Context& context, const PendingVerification& job) {
   const bool started = context.tasks.Start(Crew::kJobs, [&context, index](const auto& stop) {
     ExpireJoinVerification(context, index, stop);
   });
-  if (!started) context.jobs.pendingVerifications.Take(index);
+  if (started) return;
+  context.jobs.pendingVerifications.Take(index);
+  context.host.OutputLog(Concat("无法开始验证倒计时：", job.member));
 }
 
 enum class Countdown { kRunning, kCalledOff, kTimeUp };
@@ -43,15 +45,15 @@ Countdown Tick(Settings& settings, QQ member) {
   return saved ? state : Countdown::kRunning;
 }
 
-// The text goes first, while the member can still read it.
+// The text says that the member has been kicked, so it waits for the host to have done it.
 void Expel(Group& group, QQ member) {
+  if (!KickAndRecord(group, member)) return;
   group.Say(Fill(group.settings.Get(join::kFailedText),
                  {{"[秒数]", group.settings.Get(join::kVerifySeconds)},
                   LineBreakVariable(),
                   {"[头像]", group.AvatarOf(member)},
                   {"[at进群QQ]", Mention(member)}},
                  Case::kExact));
-  BestEffort(KickAndRecord(group, member));
 }
 
 struct Judgement {

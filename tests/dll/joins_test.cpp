@@ -39,8 +39,8 @@ TEST_F(DllTest, EveryNewcomerOfARaidIsChallengedAndTimedOut) {
   std::vector<std::string> expected;
   for (int64_t qq = kFirst; qq < kFirst + kRaiders; ++qq) {
     expected.push_back(Concat("发送群消息 200001 ", qq, "请验证"));
-    expected.push_back(Concat("发送群消息 200001 [@", qq, "]超时"));
     expected.push_back(Concat("删除群成员 200001 ", qq));
+    expected.push_back(Concat("发送群消息 200001 [@", qq, "]超时"));
     ASSERT_TRUE(host.Actions().Await(expected.back())) << qq;
   }
   host.Dll().OnUnload();

@@ -89,14 +89,14 @@ TEST_F(JoinTest, TheTimeOutKicksASecondEarlyAndEvenWhileDisabled) {
   EXPECT_EQ(Say(kNewcomer, "你好"), Acts());
   plugin.OnDisable();
   EXPECT_EQ(Advance(3999ms), Acts());
-  EXPECT_EQ(Advance(1ms), Acts({Said("[@60001]\r\n5秒到了"), Kicked(kNewcomer)}));
+  EXPECT_EQ(Advance(1ms), Acts({Kicked(kNewcomer), Said("[@60001]\r\n5秒到了")}));
   EXPECT_EQ(data.Read(kBlackList), "60001\r\n");
   EXPECT_EQ(Today("被踢人数"), "1");
   EXPECT_FALSE(HasPendingEntries());
 
   host.Answer("删除群成员", false);
   Verify("", "1");
-  EXPECT_EQ(Join(60002), Acts({Said("请验证"), Said("[@60002]\r\n1到了"), Kicked(60002)}));
+  EXPECT_EQ(Join(60002), Acts({Said("请验证"), Kicked(60002)}));
   EXPECT_EQ(data.Read(kBlackList), "60001\r\n");
   EXPECT_EQ(Today("被踢人数"), "1");
   EXPECT_FALSE(HasPendingEntries());
