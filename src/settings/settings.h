@@ -32,6 +32,9 @@ class Settings {
   // The same robot's view of another group.
   Settings ForGroup(GroupNumber group) const { return Settings(store_, robot_, group); }
 
+  // The file's name in the store.
+  std::string NameOf(const DataFile& file) const;
+
   // Views into the file live until this object edits it or is refreshed.
   const IniFile& Read(const DataFile& file);
 
@@ -62,7 +65,6 @@ class Settings {
   const std::string& FailedPath() const { return failedPath_; }
 
  private:
-  std::string NameOf(const DataFile& file) const;
   IniFile* Remembered(const DataFile& file);
   void NoteFailure(const DataFile& file);
 
