@@ -43,12 +43,19 @@ struct FileContent {
 // Whether a write waits until the bytes would survive a power cut.
 enum class Flush : bool { kNo, kYes };
 
-// The system's files. Every operation is virtual so that a test can make it fail.
+// The system's files. What touches them is virtual so that a test can make it fail.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  virtual FileContent Read(const Path& path);
+  // Reuses the memory of `bytes`, whose content means nothing unless the file was read.
+  virtual ReadStatus ReadInto(const Path& path, std::string& bytes);
+
+  FileContent Read(const Path& path) {
+    std::string bytes;
+    const ReadStatus status = ReadInto(path, bytes);
+    return {status, status == ReadStatus::kRead ? std::move(bytes) : std::string()};
+  }
 
   // Creates or overwrites the file, in a folder that exists.
   [[nodiscard]] virtual bool Write(const Path& path, std::string_view bytes, Flush flush);

@@ -134,13 +134,10 @@ IniFile::IniFile(std::string_view bytes) {
   }
 }
 
-std::string IniFile::Bytes() const {
-  size_t size = 0;
-  for (const auto& block : blocks_) size += block->Text().size();
-  std::string bytes;
-  bytes.reserve(size);
-  for (const auto& block : blocks_) bytes += block->Text();
-  return bytes;
+std::string IniFile::Bytes(std::string buffer) const {
+  buffer.clear();
+  for (const auto& block : blocks_) buffer += block->Text();
+  return buffer;
 }
 
 bool IniFile::HasBytes(std::string_view bytes) const {

@@ -27,7 +27,8 @@ class IniFile {
   IniFile() = default;
   explicit IniFile(std::string_view bytes);
 
-  std::string Bytes() const;
+  // The bytes are put together in the memory of `buffer`.
+  std::string Bytes(std::string buffer = {}) const;
   bool HasBytes(std::string_view bytes) const;
 
   // The empty text for a missing key.

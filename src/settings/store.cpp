@@ -25,55 +25,57 @@ std::string ToUtf16File(std::string_view gbk) {
 }  // namespace
 
 std::optional<IniFile> Store::Read(const std::string& name) {
-  const std::optional<std::string> text = ReadText(name);
-  if (!text) return std::nullopt;
-  return Parse(name, *text);
+  // Readers take the lock too: Windows does not replace a file that is open.
+  const std::scoped_lock lock(LockOf(name));
+  Text text(buffers_);
+  if (!Load(name, text)) return std::nullopt;
+  return Parse(name, text.gbk);
 }
 
 std::optional<IniFile> Store::Edit(const std::string& name, Flush flush,
                                    const std::function<void(IniFile&)>& change) {
   const std::scoped_lock lock(LockOf(name));
-  std::optional<Text> text = Load(name);
-  if (!text) return std::nullopt;
+  Text text(buffers_);
+  if (!Load(name, text)) return std::nullopt;
 
-  const IniFile before = Parse(name, text->gbk);
+  const IniFile before = Parse(name, text.gbk);
   IniFile after = before;
   change(after);
   if (after.IsCopyOf(before)) return after;
 
-  text->gbk = after.Bytes();
-  if (!Save(name, *text, flush)) return std::nullopt;
-  cache_.Keep(name, after, text->gbk.size());
+  text.gbk = after.Bytes(std::move(text.gbk));
+  if (!Save(name, text, flush)) return std::nullopt;
+  cache_.Keep(name, after, text.gbk.size());
   return after;
 }
 
 std::optional<std::string> Store::ReadText(const std::string& name) {
-  // Readers take the lock too: Windows does not replace a file that is open.
   const std::scoped_lock lock(LockOf(name));
-  std::optional<Text> text = Load(name);
-  if (!text) return std::nullopt;
-  return std::move(text->gbk);
+  Text text(buffers_);
+  if (!Load(name, text)) return std::nullopt;
+  return text.gbk;
 }
 
 bool Store::EditText(const std::string& name, const std::function<void(std::string&)>& change) {
   const std::scoped_lock lock(LockOf(name));
-  const std::optional<Text> before = Load(name);
-  if (!before) return false;
+  Text text(buffers_);
+  if (!Load(name, text)) return false;
 
-  Text after = *before;
-  change(after.gbk);
-  return after.gbk == before->gbk || Save(name, after, Flush::kYes);
+  const std::string before = text.gbk;
+  change(text.gbk);
+  return text.gbk == before || Save(name, text, Flush::kYes);
 }
 
 std::mutex& Store::LockOf(const std::string& name) {
   return locks_[std::hash<std::string>()(name) % locks_.size()];
 }
 
-std::optional<Store::Text> Store::Load(const std::string& name) {
-  FileContent content = files_.Read(PathOf(name));
-  if (content.status == ReadStatus::kFailed) return std::nullopt;
-  if (content.bytes.starts_with(kUtf16Mark)) return Text{FromUtf16File(content.bytes), true};
-  return Text{std::move(content.bytes)};
+bool Store::Load(const std::string& name, Text& text) {
+  const ReadStatus status = files_.ReadInto(PathOf(name), text.gbk);
+  if (status != ReadStatus::kRead) text.gbk.clear();
+  text.storedAsUtf16 = text.gbk.starts_with(kUtf16Mark);
+  if (text.storedAsUtf16) text.gbk = FromUtf16File(text.gbk);
+  return status != ReadStatus::kFailed;
 }
 
 bool Store::Save(const std::string& name, const Text& text, Flush flush) {

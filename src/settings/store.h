@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "settings/buffer_pool.h"
 #include "settings/ini_file.h"
 
 namespace suiming {
@@ -62,20 +63,28 @@ class Store {
     size_t totalSize_ = 0;
   };
 
-  // A file's text. Notepad may have saved it as UTF-16, and it is then written back so.
+  // A file's text, in a borrowed buffer. Notepad may have saved it as UTF-16, and it is then
+  // written back so.
   struct Text {
+    explicit Text(BufferPool& lender) : lender(lender), gbk(lender.Take()) {}
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    ~Text() { lender.GiveBack(std::move(gbk)); }
+
+    BufferPool& lender;
     std::string gbk;
     bool storedAsUtf16 = false;
   };
 
   std::mutex& LockOf(const std::string& name);
-  std::optional<Text> Load(const std::string& name);
+  bool Load(const std::string& name, Text& text);
   bool Save(const std::string& name, const Text& text, Flush flush);
   IniFile Parse(const std::string& name, std::string_view text);
 
   FileSystem& files_;
   const Path directory_;
   std::array<std::mutex, 127> locks_;
+  BufferPool buffers_;
   Cache cache_;
 };
 

@@ -16,7 +16,7 @@ constexpr ListFile kList{{Scope::kGlobal, "名单", "全局.ini"}};
 constexpr std::string_view kValueFile = "1\\东東\\2.ini";
 
 class UnreadableFiles : public FileSystem {
-  FileContent Read(const Path&) override { return {ReadStatus::kFailed}; }
+  ReadStatus ReadInto(const Path&, std::string&) override { return ReadStatus::kFailed; }
 };
 
 class StoreTest : public testing::Test {

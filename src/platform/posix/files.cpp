@@ -26,18 +26,16 @@ Path AbsolutePath(const Path& path) {
   return Path(ToUtf16(absolute.lexically_normal().native(), CodePage::kUtf8));
 }
 
-FileContent FileSystem::Read(const Path& path) {
+ReadStatus FileSystem::ReadInto(const Path& path, std::string& bytes) {
   const File file = Open(path, "rb");
-  if (!file) {
-    return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::kMissing : ReadStatus::kFailed};
-  }
-  std::string bytes;
+  if (!file)
+    return errno == ENOENT || errno == ENOTDIR ? ReadStatus::kMissing : ReadStatus::kFailed;
+  bytes.clear();
   std::array<char, 16384> piece;
   while (const size_t size = std::fread(piece.data(), 1, piece.size(), file.get())) {
     bytes.append(piece.data(), size);
   }
-  if (std::ferror(file.get())) return {ReadStatus::kFailed};
-  return {ReadStatus::kRead, std::move(bytes)};
+  return std::ferror(file.get()) ? ReadStatus::kFailed : ReadStatus::kRead;
 }
 
 bool FileSystem::Write(const Path& path, std::string_view bytes, Flush flush) {

@@ -49,23 +49,22 @@ Path AbsolutePath(const Path& path) {
   return full.empty() ? path : Path(Utf16(full));
 }
 
-FileContent FileSystem::Read(const Path& path) {
+ReadStatus FileSystem::ReadInto(const Path& path, std::string& bytes) {
   const Handle file = Open(path, GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
   if (!file) {
     const DWORD error = GetLastError();
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    return {missing ? ReadStatus::kMissing : ReadStatus::kFailed};
+    return missing ? ReadStatus::kMissing : ReadStatus::kFailed;
   }
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > MAXLONG) return {ReadStatus::kFailed};
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > MAXLONG) return ReadStatus::kFailed;
 
-  std::string bytes(size.LowPart, '\0');
+  bytes.resize(size.LowPart);
   DWORD got = 0;
-  if (!ReadFile(file.get(), bytes.data(), size.LowPart, &got, nullptr) || got != size.LowPart) {
-    return {ReadStatus::kFailed};
-  }
-  return {ReadStatus::kRead, std::move(bytes)};
+  const bool whole =
+      ReadFile(file.get(), bytes.data(), size.LowPart, &got, nullptr) && got == size.LowPart;
+  return whole ? ReadStatus::kRead : ReadStatus::kFailed;
 }
 
 bool FileSystem::Write(const Path& path, std::string_view bytes, Flush flush) {
