@@ -1,3 +1,5 @@
+#include <future>
+
 #include "support/plugin_test.h"
 
 namespace suiming {
@@ -64,6 +66,22 @@ TEST_F(DispatcherTest, RecallsATargetedMemberWhileTheGroupIsOn) {
   EXPECT_EQ(Say(kAdmin, "全体禁言"), Acts{"撤回消息_群聊 10001 555555 7001 1"});
   Put(kSwitches, "10001", "555555", "2");
   EXPECT_EQ(Say(kAdmin, "全体禁言"), Acts());
+}
+
+TEST_F(DispatcherTest, AHungAvatarDownloadHoldsUpNoOtherMessage) {
+  Put(kSwitches, "10001", "666666", "1");
+  data.Write(GroupFile("签到系统"),
+             "[配置]\r\n允许签到=1\r\n签到成功提示=1\r\n成功提示=[头像]\r\n");
+  http.Stall("http://avatar.test");
+  const std::future<void> hung =
+      std::async(std::launch::async, [&] { plugin.OnGroupMessage(Message(kMember, "签到")); });
+  http.AwaitRequests(1);
+
+  for (const GroupNumber group : {kOtherGroup, kGroup}) {
+    EXPECT_EQ(Say(kOwner, "开启字符检测", group), Acts{Said("[@20001] 开启成功！", group)});
+  }
+  EXPECT_EQ(hung.wait_for(0s), std::future_status::timeout);
+  plugin.OnUnload();
 }
 
 }  // namespace
