@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 #include "toolkit/text.h"
@@ -11,9 +12,18 @@ namespace {
 
 bool IsLineBreak(char byte) { return byte == '\r' || byte == '\n'; }
 
+// Whether one of the eight bytes is CR or a lower one, as LF is.
+bool MayHoldLineBreak(const char* bytes) {
+  constexpr uint64_t kEachByte = 0x0101'0101'0101'0101;
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return ((word - kEachByte * ('\r' + 1)) & ~word & kEachByte * 0x80) != 0;
+}
+
 // Takes the first line off `text` and returns it with its CR, LF or CR LF.
 std::string_view TakeLine(std::string_view& text) {
   size_t end = 0;
+  while (end + 8 <= text.size() && !MayHoldLineBreak(&text[end])) end += 8;
   while (end < text.size() && !IsLineBreak(text[end])) ++end;
   end += text.substr(end).starts_with(kLineBreak) ? 2 : 1;
   const std::string_view line = text.substr(0, end);

@@ -1,5 +1,8 @@
 #include "settings/qq_list_file.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "toolkit/text.h"
 
 namespace suiming {
@@ -35,12 +38,13 @@ bool QQListFile::Remove(QQ qq) {
 
 // A digit is never the second byte of a GBK character, so a byte-wise search is right here.
 size_t QQListFile::FindEntry(std::string_view digits, size_t from) const {
-  size_t at = text_.find(digits, from);
-  while (at != kNotFound &&
-         ((at > 0 && IsDigit(text_[at - 1])) || IsDigit(text_[at + digits.size()]))) {
-    at = text_.find(digits, at + 1);
+  // A plain find would stop at every digit that equals the first.
+  const std::boyer_moore_horspool_searcher searcher(digits.begin(), digits.end());
+  for (size_t at = from;; ++at) {
+    at = std::search(text_.data() + at, text_.data() + text_.size(), searcher) - text_.data();
+    if (at == text_.size()) return kNotFound;
+    if ((at == 0 || !IsDigit(text_[at - 1])) && !IsDigit(text_[at + digits.size()])) return at;
   }
-  return at;
 }
 
 }  // namespace suiming
