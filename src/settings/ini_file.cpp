@@ -1,6 +1,7 @@
 #include "settings/ini_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -56,6 +57,49 @@ uint32_t CaseBlindHash(std::string_view name) {
   return hash ^ (hash >> 16);
 }
 
+struct KeyLine {
+  std::string_view key;
+  std::string_view whole;  // With its line break.
+
+  std::string_view AfterEquals() const { return whole.substr(whole.find('=') + 1); }
+};
+
+// The lines of a section that have a key, in file order and by key.
+class KeyIndex {
+ public:
+  explicit KeyIndex(std::string_view body) {
+    while (!body.empty()) {
+      const std::string_view line = TakeLine(body);
+      const size_t equals = line.find('=');
+      const std::string_view key = equals == kNotFound ? "" : Trim(line.substr(0, equals));
+      if (!key.empty() && key[0] != ';') lines_.push_back({key, line});
+    }
+    slots_.resize(std::bit_ceil(lines_.size() * 2));
+    for (const KeyLine& line : lines_) {
+      const KeyLine*& slot = slots_[SlotOf(line.key)];
+      if (!slot) slot = &line;
+    }
+  }
+  KeyIndex(const KeyIndex&) = delete;
+  KeyIndex& operator=(const KeyIndex&) = delete;
+
+  const std::vector<KeyLine>& Lines() const { return lines_; }
+
+  const KeyLine* FindLine(std::string_view key) const { return slots_[SlotOf(key)]; }
+
+ private:
+  // Where the key's first line is filed, or would be. At least one slot is always free.
+  size_t SlotOf(std::string_view key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = CaseBlindHash(key) & mask;
+    while (slots_[slot] && !EqualsIgnoringCase(slots_[slot]->key, key)) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  std::vector<KeyLine> lines_;
+  std::vector<const KeyLine*> slots_;
+};
+
 }  // namespace
 
 std::string_view AsReadBack(std::string_view value) {
@@ -65,42 +109,29 @@ std::string_view AsReadBack(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-// One section with its header, or what stands before the first, and an index of its keys.
+// One section with its header, or what stands before the first.
 class IniFile::Block {
  public:
-  struct Line {
-    std::string_view key;
-    std::string_view whole;  // With its line break.
-
-    std::string_view AfterEquals() const { return whole.substr(whole.find('=') + 1); }
-  };
-
-  explicit Block(std::string text) : text_(std::move(text)) {
-    std::string_view rest = text_;
-    name_ = HeaderName(TakeLine(rest));
-    body_ = rest;
-    while (!rest.empty()) {
-      const std::string_view line = TakeLine(rest);
-      const size_t equals = line.find('=');
-      const std::string_view key = equals == kNotFound ? "" : Trim(line.substr(0, equals));
-      if (!key.empty() && key[0] != ';') lines_.push_back({key, line});
-    }
-    slots_.resize(std::bit_ceil(lines_.size() * 2));
-    for (const Line& line : lines_) {
-      const Line*& slot = slots_[SlotOf(line.key)];
-      if (!slot) slot = &line;
-    }
+  explicit Block(std::string text) : text_(std::move(text)), body_(text_) {
+    name_ = HeaderName(TakeLine(body_));
   }
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
+  ~Block() { delete keys_.load(); }
 
   std::string_view Text() const { return text_; }
   std::string_view Body() const { return body_; }
-  const std::vector<Line>& Lines() const { return lines_; }
 
   bool IsNamed(std::string_view name) const { return name_ && EqualsIgnoringCase(*name_, name); }
 
-  const Line* FindLine(std::string_view key) const { return slots_[SlotOf(key)]; }
+  // Made when first needed: most sections of a log or of the statistics never are. Of two threads
+  // that race, the first wins.
+  const KeyIndex& Keys() const {
+    const KeyIndex* known = keys_;
+    if (known) return *known;
+    auto made = std::make_unique<const KeyIndex>(body_);
+    return keys_.compare_exchange_strong(known, made.get()) ? *made.release() : *known;
+  }
 
   // The text with `part`, a view into it, replaced.
   std::string With(std::string_view part, std::string_view replacement) const {
@@ -116,19 +147,10 @@ class IniFile::Block {
   }
 
  private:
-  // Where the key's first line is filed, or would be. At least one slot is always free.
-  size_t SlotOf(std::string_view key) const {
-    const size_t mask = slots_.size() - 1;
-    size_t slot = CaseBlindHash(key) & mask;
-    while (slots_[slot] && !EqualsIgnoringCase(slots_[slot]->key, key)) slot = (slot + 1) & mask;
-    return slot;
-  }
-
   std::string text_;
-  std::optional<std::string_view> name_;
   std::string_view body_;
-  std::vector<Line> lines_;
-  std::vector<const Line*> slots_;
+  std::optional<std::string_view> name_;
+  mutable std::atomic<const KeyIndex*> keys_ = nullptr;
 };
 
 IniFile::IniFile(std::string_view bytes) {
@@ -160,15 +182,15 @@ bool IniFile::HasBytes(std::string_view bytes) const {
 
 std::string_view IniFile::Get(std::string_view section, std::string_view key) const {
   const Block* block = FindBlock(section);
-  const Block::Line* line = block ? block->FindLine(Trim(key)) : nullptr;
+  const KeyLine* line = block ? block->Keys().FindLine(Trim(key)) : nullptr;
   return line ? AsReadBack(line->AfterEquals()) : "";
 }
 
 std::vector<IniEntry> IniFile::Entries(std::string_view section) const {
   std::vector<IniEntry> entries;
   if (const Block* block = FindBlock(section)) {
-    for (const Block::Line& line : block->Lines()) {
-      if (block->FindLine(line.key) != &line) continue;
+    for (const KeyLine& line : block->Keys().Lines()) {
+      if (block->Keys().FindLine(line.key) != &line) continue;
       entries.push_back({line.key, AsReadBack(line.AfterEquals())});
     }
   }
@@ -193,7 +215,7 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   if (!IsSectionName(section) || !IsKey(key)) return false;
 
   const Block* block = FindBlock(section);
-  if (const Block::Line* line = block ? block->FindLine(key) : nullptr) {
+  if (const KeyLine* line = block ? block->Keys().FindLine(key) : nullptr) {
     const std::string_view old = FirstLine(line->AfterEquals());
     if (old != value) Rewrite(*block, block->With(old, value));
     return true;
@@ -222,16 +244,16 @@ int64_t IniFile::Add(std::string_view section, std::string_view key, int64_t amo
 
 void IniFile::Remove(std::string_view section, std::string_view key) {
   const Block* block = FindBlock(section);
-  const Block::Line* line = block ? block->FindLine(Trim(key)) : nullptr;
+  const KeyLine* line = block ? block->Keys().FindLine(Trim(key)) : nullptr;
   if (line) Rewrite(*block, block->With(line->whole, ""));
 }
 
 void IniFile::Clear(std::string_view section) {
   const Block* block = FindBlock(section);
-  if (!block || block->Lines().empty()) return;
+  if (!block || block->Keys().Lines().empty()) return;
   std::string kept;
   const char* next = block->Text().data();
-  for (const Block::Line& line : block->Lines()) {
+  for (const KeyLine& line : block->Keys().Lines()) {
     kept.append(next, line.whole.data());
     next = line.whole.data() + line.whole.size();
   }
