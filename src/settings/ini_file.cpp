@@ -112,9 +112,16 @@ std::string_view AsReadBack(std::string_view value) {
 // One section with its header, or what stands before the first.
 class IniFile::Block {
  public:
-  explicit Block(std::string text) : text_(std::move(text)), body_(text_) {
-    name_ = HeaderName(TakeLine(body_));
-  }
+  using Storage = std::shared_ptr<const std::string>;
+
+  // `text` lies in `storage`.
+  Block(Storage storage, std::string_view text)
+      : storage_(std::move(storage)),
+        text_(text),
+        body_(text),
+        name_(HeaderName(TakeLine(body_))) {}
+  explicit Block(const Storage& storage) : Block(storage, *storage) {}
+  explicit Block(std::string text) : Block(std::make_shared<std::string>(std::move(text))) {}
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
   ~Block() { delete keys_.load(); }
@@ -147,13 +154,17 @@ class IniFile::Block {
   }
 
  private:
-  std::string text_;
+  Storage storage_;
+  std::string_view text_;
   std::string_view body_;
   std::optional<std::string_view> name_;
   mutable std::atomic<const KeyIndex*> keys_ = nullptr;
 };
 
 IniFile::IniFile(std::string_view bytes) {
+  // One allocation for all sections: hundreds of every size would fragment the host's heap.
+  const auto storage = std::make_shared<const std::string>(bytes);
+  bytes = *storage;
   while (!bytes.empty()) {
     std::string_view rest = bytes;
     TakeLine(rest);
@@ -161,7 +172,7 @@ IniFile::IniFile(std::string_view bytes) {
       rest = ahead;
     }
     const std::string_view text = bytes.substr(0, bytes.size() - rest.size());
-    blocks_.push_back(std::make_shared<Block>(std::string(text)));
+    blocks_.push_back(std::make_shared<Block>(storage, text));
     bytes = rest;
   }
 }

@@ -5,6 +5,7 @@
 namespace suiming {
 namespace {
 
+// Counts the texts. Their indexes, and the old bytes of changed sections, come on top.
 constexpr size_t kCacheSize = 12 << 20;
 constexpr size_t kCacheEntryOverhead = 256;
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
