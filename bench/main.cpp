@@ -1,5 +1,6 @@
 // Measures the DLL and prints each figure beside its target. Exits with 1 when one is missed.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -55,11 +56,13 @@ void CompareWithBoth(Table& table, const char* title, const Times& times) {
 
 bool Run() {
   // First, while the process holds nothing that the other measurements leave behind.
-  const auto [firstRound, secondRound] = MeasureMemory(kBusy, 200);
+  const auto [first, second] = MeasureMemory(kBusy, 200);
   Table table;
   std::puts("200 busy groups in turn");
-  table.Under("private memory, MiB", std::max(firstRound, secondRound), 64);
-  table.AtMost("growth in a second round, MiB", secondRound - firstRound, 0);
+  table.Under("private memory, MiB", std::max(first.peak, second.peak), 64);
+  // The heap's free space wanders by some hundred KiB either way. What is in use is exact.
+  table.Under("second round: more private, MiB", second.peak - first.peak, 1);
+  table.AtMost("second round: more in use, bytes", second.heapInUse - first.heapInUse, 0);
 
   CompareWithBoth(table, "Small group", TimeMessage(kSmall));
   CompareWithBoth(table, "Busy group", TimeMessage(kBusy));

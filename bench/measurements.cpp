@@ -78,6 +78,18 @@ double PrivateMebibytes() {
   return bytes / kMebibyte;
 }
 
+double HeapBytesInUse() {
+  std::array<HANDLE, 16> heaps{};
+  const size_t count = GetProcessHeaps(heaps.size(), heaps.data());
+  double bytes = 0;
+  for (size_t i = 0; i < count; ++i) {
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps.at(i), &entry);) {
+      if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0) bytes += entry.cbData;
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
 
 Times TimeMessage(const GroupShape& shape) {
@@ -107,20 +119,21 @@ Times TimeMessageBesideHungDownload(const GroupShape& shape) {
   return TimeInTurns(installation, shape);
 }
 
-std::array<double, 2> MeasureMemory(const GroupShape& shape, int groups) {
+std::array<Memory, 2> MeasureMemory(const GroupShape& shape, int groups) {
   Installation installation;
   installation.AddGroup(kGroup, shape);
-  for (int i = 1; i < groups; ++i) installation.CopyGroup(kGroup, kGroup + i);
 
-  std::array<double, 2> peaks{};
-  for (double& peak : peaks) {
-    for (int i = 0; i < groups; ++i) {
+  std::array<Memory, 2> rounds;
+  for (Memory& round : rounds) {
+    for (int i = 1; i <= groups; ++i) installation.CopyGroup(kGroup, kGroup + i);
+    for (int i = 1; i <= groups; ++i) {
       installation.Host().Say(kGroup + i, Speaker(i), std::string(kOrdinaryText));
-      peak = std::max(peak, PrivateMebibytes());
+      round.peak = std::max(round.peak, PrivateMebibytes());
     }
+    RequireSilence(installation.Host());
+    round.heapInUse = HeapBytesInUse();
   }
-  RequireSilence(installation.Host());
-  return peaks;
+  return rounds;
 }
 
 }  // namespace suiming::bench

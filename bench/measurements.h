@@ -21,7 +21,13 @@ Times TimeMessage(const GroupShape& shape);
 // The same while another group's reply waits for an avatar that never comes.
 Times TimeMessageBesideHungDownload(const GroupShape& shape);
 
-// The process's most private memory, in MiB, in each of two rounds of one message a group.
-std::array<double, 2> MeasureMemory(const GroupShape& shape, int groups);
+struct Memory {
+  double peak = 0;       // The process's private memory, in MiB.
+  double heapInUse = 0;  // In bytes, at the round's end.
+};
+
+// Two rounds of one message a group. Each starts from the same files, so that a longer log does not
+// pass for a leak.
+std::array<Memory, 2> MeasureMemory(const GroupShape& shape, int groups);
 
 }  // namespace suiming::bench
