@@ -9,7 +9,7 @@ namespace {
 // The argument form, with the argument's lines run together.
 std::optional<Match> JoinedLinesForm(const Attempt& attempt) {
   std::optional<Match> match = ArgumentForm(attempt);
-  if (match) std::erase_if(match->argument, [](char byte) { return byte == '\r' || byte == '\n'; });
+  if (match) match->argument = WithoutLineBreaks(match->argument);
   return match;
 }
 

@@ -91,6 +91,11 @@ inline std::string_view FirstLine(std::string_view text) {
   return text.substr(0, text.find_first_of(kLineBreak));
 }
 
+inline std::string WithoutLineBreaks(std::string text) {
+  std::erase_if(text, [](char byte) { return byte == '\r' || byte == '\n'; });
+  return text;
+}
+
 // Reads a number text: the leading decimal digits, full-width ones too, after any blanks and an
 // optional sign. A text without any reads as 0, and a number beyond the type's range as the nearest
 // that fits.

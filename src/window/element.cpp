@@ -47,6 +47,11 @@ Element Element::Bind(const ListFile& stored) && {
   return std::move(*this);
 }
 
+Element Element::StartingAt(std::string_view item) && {
+  text = item;
+  return std::move(*this);
+}
+
 Element Element::WithTicks() && {
   hasTicks = true;
   return std::move(*this);

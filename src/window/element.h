@@ -68,6 +68,9 @@ struct Element {
   // A text area that holds a whole list file.
   Element Bind(const ListFile& stored) &&;
 
+  // The item that a combo box shows when the window opens, in place of its first.
+  Element StartingAt(std::string_view item) &&;
+
   // Each row of the list has a check box.
   Element WithTicks() &&;
 

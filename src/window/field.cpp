@@ -1,14 +1,10 @@
 #include "window/field.h"
 
 #include "settings/payment_password.h"
+#include "toolkit/text.h"
 
 namespace suiming::window {
 namespace {
-
-std::string WithoutLineBreaks(std::string text) {
-  std::erase_if(text, [](char byte) { return byte == '\r' || byte == '\n'; });
-  return text;
-}
 
 std::string ShownText(const Element& field, const std::string& stored) {
   if (field.kind == Kind::kTextArea) return RestoreLineBreaks(stored);

@@ -77,6 +77,11 @@ bool LoadPage(const Page& page, const Context& context, Settings settings, Form&
   return settings.FailedPath().empty();
 }
 
+void TidyWhileLoading(const Settings& settings, const DataFile& file,
+                      const std::function<void(IniFile&)>& change) {
+  if (settings.Group() != 0) BestEffort(settings.ForGroup(settings.Group()).Edit(file, change));
+}
+
 Element SaveButton(std::string_view name, std::string_view caption) {
   return Button(name, caption, SavePage).Width(104).Saving();
 }

@@ -61,6 +61,11 @@ struct PageEvent {
 // defaults, which must not be saved over it.
 bool LoadPage(const Page& page, const Context& context, Settings settings, Form& form);
 
+// For a loader that also writes the chosen group's file. Nothing happens when there is no group,
+// and a failure does not keep the page from being saved.
+void TidyWhileLoading(const Settings& settings, const DataFile& file,
+                      const std::function<void(IniFile&)>& change);
+
 // Saves the page: to the chosen robot's or the global file, or to the groups that the user names.
 Element SaveButton(std::string_view name, std::string_view caption);
 

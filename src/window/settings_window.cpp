@@ -81,7 +81,9 @@ void SettingsWindow::Register(const Element& element, size_t page) {
   }
   if (!element.name.empty()) controls_.emplace(element.name, Control{&element, page});
   if (element.kind == Kind::kCombo) form_.SetItems(element.name, element.items);
-  if (element.kind == Kind::kLabel) form_.SetText(element.name, element.text);
+  if (element.kind == Kind::kCombo || element.kind == Kind::kLabel) {
+    form_.SetText(element.name, element.text);
+  }
   for (const Element& child : element.children) Register(child, page);
 }
 

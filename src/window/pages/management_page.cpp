@@ -1,4 +1,5 @@
 #include "host/host_api.h"
+#include "settings/default_menus.h"
 #include "settings/group_switch_file.h"
 #include "settings/menu_file.h"
 #include "toolkit/date_time.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view kManagementList = "超级列表框_管理";
 constexpr size_t kNumberColumn = 1;
 constexpr size_t kSwitchColumn = 8;
+constexpr size_t kMenuColumn = 9;
 
 std::string StateText(bool on) { return on ? "已开启" : "未开启"; }
 
@@ -54,12 +56,19 @@ void ShowState(Form& form, GroupNumber group, size_t column, bool on) {
   }
 }
 
-Handler SwitchTickedGroups(bool on) {
-  return [on](PageEvent& event) {
+bool SwitchMenus(Settings& settings, Form& form, GroupNumber group, bool on) {
+  Settings ofGroup = settings.ForGroup(group);
+  if (!(on ? SwitchMenusOn(ofGroup) : ofGroup.Set(menu::kEnabled, kOff))) return false;
+  ShowState(form, group, kMenuColumn, on);
+  return true;
+}
+
+Handler ForTickedGroups(bool (*switchOne)(Settings&, Form&, GroupNumber, bool), bool on) {
+  return [switchOne, on](PageEvent& event) {
     WriteNow(event, [&](Settings& settings) {
       bool written = true;
       for (const GroupNumber group : TickedGroups(event.form)) {
-        written &= SwitchGroup(settings, event.form, group, on);
+        written &= switchOne(settings, event.form, group, on);
       }
       return written;
     });
@@ -77,8 +86,10 @@ Handler ManagementMenu() {
   return Menu({
       {"全选", TickAll(kManagementList)},
       {"反选", InvertTicks(kManagementList)},
-      {"开启选中群管", SwitchTickedGroups(true)},
-      {"关闭选中群管", SwitchTickedGroups(false)},
+      {"开启选中群管", ForTickedGroups(SwitchGroup, true)},
+      {"关闭选中群管", ForTickedGroups(SwitchGroup, false)},
+      {"开启选中菜单", ForTickedGroups(SwitchMenus, true)},
+      {"关闭选中菜单", ForTickedGroups(SwitchMenus, false)},
       {"复制选中群号", OnCopyTickedGroups},
   });
 }

@@ -8,13 +8,20 @@
 namespace suiming::window {
 
 Element OwnerPage();
+Element TimedPage();
+Element ForwardPage();
 Element GlobalListPage();
 Element StatisticsPage();
+Element ToolsPage();
 
 Element JoinReviewPage();
 Element NoticePage();
 Element InvitationPage();
 Element SpeechCheckPage();
+Element KeywordPage();
+Element MenuPage();
+Element CommandPage();
+Element QaPages();
 Element SignInPage();
 Element BlackWhiteListPage();
 Element RecallPage();
