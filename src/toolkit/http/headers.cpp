@@ -3,6 +3,20 @@
 #include "toolkit/text.h"
 
 namespace suiming {
+namespace {
+
+// Byte-wise, unlike Split: a server's text need not be GBK, and its last byte must not take the CR
+// for the second half of a character.
+std::vector<std::string_view> Lines(std::string_view block) {
+  std::vector<std::string_view> lines;
+  while (!block.empty()) {
+    lines.push_back(block.substr(0, block.find(kLineBreak)));
+    block.remove_prefix(std::min(lines.back().size() + kLineBreak.size(), block.size()));
+  }
+  return lines;
+}
+
+}  // namespace
 
 std::string CapitaliseFirst(std::string_view text) {
   std::string result(text);
@@ -12,7 +26,7 @@ std::string CapitaliseFirst(std::string_view text) {
 
 std::string NormaliseHeaderNames(std::string_view block) {
   std::vector<std::string> lines;
-  for (const std::string_view line : Split(block, kLineBreak)) {
+  for (const std::string_view line : Lines(block)) {
     const size_t colon = Find(line, ":");
     if (colon == kNotFound) continue;
     std::vector<std::string> words;
@@ -37,7 +51,7 @@ std::string_view HeaderLineValue(std::string_view line) {
 
 std::vector<std::string_view> HeaderValues(std::string_view block, std::string_view name) {
   std::vector<std::string_view> values;
-  for (const std::string_view line : Split(block, kLineBreak)) {
+  for (const std::string_view line : Lines(block)) {
     if (EqualsIgnoringCase(HeaderLineName(line), name)) values.push_back(HeaderLineValue(line));
   }
   return values;
