@@ -9,6 +9,9 @@
 #include "platform/win32/module_folder.h"
 #include "platform/win32/win_http_transport.h"
 
+// What Windows calls to tell the thread library, which is linked into the DLL, of a thread's end.
+extern "C" const PIMAGE_TLS_CALLBACK __xl_f;  // NOLINT(bugprone-reserved-identifier)
+
 namespace suiming {
 namespace {
 
@@ -90,6 +93,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEx
   // killed the threads wherever they stood, with whatever locks they had: nothing may be touched.
   if (reason == DLL_PROCESS_DETACH && !processIsExiting) {
     delete std::exchange(suiming::instance, nullptr);
+    // The thread library holds two handles for this thread until it ends, which it will not see.
+    __xl_f(module, DLL_THREAD_DETACH, nullptr);
   }
   return TRUE;
 }
