@@ -1,5 +1,7 @@
 #include "chat/command.h"
 
+#include "settings/owner_config_file.h"
+
 namespace suiming {
 namespace {
 
@@ -60,7 +62,11 @@ PermissionLevel Call::Level() const {
       .value_or(command.level);
 }
 
-bool Call::IsProtected(QQ qq) const { return !group.IsOwner(sender) && group.IsManagement(qq); }
+bool Call::IsProtected(QQ qq) const {
+  // Without the list of owners, anybody may be one.
+  if (!settings.IsReadable(owner_config::kFile)) return true;
+  return !group.IsOwner(sender) && group.IsManagement(qq);
+}
 
 Variable Call::SenderMention() const {
   return {"[at发言人]", Mention(sender) + (command.blankAfterMention ? " " : "")};

@@ -43,6 +43,10 @@ Outcome Refuse(const Call& call) {
 }
 
 Outcome PermitAndAct(Call call) {
+  // A file that cannot be read may hold a stricter level than the command's own.
+  if (!call.settings.IsReadable(command_config::kFile) && !call.group.IsOwner(call.sender)) {
+    return Outcome::kPassedOn;
+  }
   if (!Admits(call.Level(), call.group, call.sender)) return Refuse(call);
   if (call.command.protects && call.IsProtected(call.target)) return call.TargetProtected();
   return call.command.act(call);

@@ -62,6 +62,8 @@ Outcome ListWords(Call& call) {
 
 Outcome AddRule(Call& call) {
   Settings& settings = call.settings;
+  // The fallbacks must not stand in for defaults that the group has set.
+  if (!settings.IsReadable(keyword::kFile)) return call.SaveFailed();
   const bool notifies = settings.Get(keyword::kNewRuleNotifyOwner) == keyword::kTrue;
   const std::string rule =
       KeywordRule{call.argument, settings.GetOr(keyword::kNewRuleAction, keyword::kFallbackAction),

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <algorithm>
+
 #include "settings/store.h"
 #include "toolkit/text.h"
 
@@ -8,8 +10,16 @@ namespace suiming {
 const IniFile& Settings::Read(const DataFile& file) {
   if (const IniFile* known = Remembered(file)) return *known;
   std::optional<IniFile> content = store_.Read(NameOf(file));
-  if (!content) NoteFailure(file);
+  if (!content) {
+    NoteFailure(file);
+    unreadable_.push_back(file);
+  }
   return read_.emplace_front(file, std::move(content).value_or(IniFile())).second;
+}
+
+bool Settings::IsReadable(const DataFile& file) {
+  Read(file);
+  return std::ranges::find(unreadable_, file) == unreadable_.end();
 }
 
 std::string Settings::Get(const Section& section, std::string_view key) {
@@ -36,6 +46,7 @@ bool Settings::Edit(const DataFile& file, const std::function<void(IniFile&)>& c
     NoteFailure(file);
   } else if (IniFile* known = Remembered(file)) {
     *known = std::move(*content);
+    unreadable_.remove(file);
   } else {
     read_.emplace_front(file, std::move(*content));
   }

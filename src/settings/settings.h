@@ -38,6 +38,9 @@ class Settings {
   // Views into the file live until this object edits it or is refreshed.
   const IniFile& Read(const DataFile& file);
 
+  // False when Read gives nothing only because the file could not be read.
+  bool IsReadable(const DataFile& file);
+
   std::string Get(const Section& section, std::string_view key);
   std::string Get(const Setting& setting) { return Get(setting.section, setting.key); }
   std::string GetOr(const Setting& setting, std::string_view whenEmpty);
@@ -59,7 +62,10 @@ class Settings {
   [[nodiscard]] bool EditList(const ListFile& list, const std::function<void(QQListFile&)>& change);
 
   // Forgets what was read, as is due after a wait.
-  void Refresh() { read_.clear(); }
+  void Refresh() {
+    read_.clear();
+    unreadable_.clear();
+  }
 
   // The full path of the last file that could not be read or written; empty when there was none.
   const std::string& FailedPath() const { return failedPath_; }
@@ -72,6 +78,7 @@ class Settings {
   QQ robot_;
   GroupNumber group_;
   std::list<std::pair<DataFile, IniFile>> read_;
+  std::list<DataFile> unreadable_;
   std::string failedPath_;
 };
 
