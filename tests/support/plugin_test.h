@@ -12,6 +12,7 @@
 #include "support/fake_host.h"
 #include "support/fake_http.h"
 #include "support/temp_folder.h"
+#include "support/watched_files.h"
 
 namespace suiming {
 
@@ -78,7 +79,7 @@ class PluginTest : public testing::Test {
   const Context& GetContext() const { return plugin.GetContext(); }
 
   TempFolder data;
-  FileSystem files;
+  WatchedFiles files;
   FakeHost host;
   FakeHttp http;
   FakeClock clock;
