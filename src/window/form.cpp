@@ -65,7 +65,7 @@ const Table& Form::List(std::string_view name) const { return ValueOf(tables_, n
 
 size_t Form::CurrentTab(std::string_view name) const { return ValueOf(tabs_, name); }
 
-void Form::Take(Form loaded) {
+void Form::Take(Form&& loaded) {
   for (const auto& [name, text] : loaded.texts_) {
     SetText(name, text);
     MarkSaved(name);

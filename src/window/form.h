@@ -62,7 +62,7 @@ class Form {
   void SetCurrentTab(std::string_view name, size_t index) { tabs_[std::string(name)] = index; }
 
   // Takes over the texts, checks and lists that a loader gave to `loaded`, and keeps the others.
-  void Take(Form loaded);
+  void Take(Form&& loaded);
 
  private:
   template <typename Value>

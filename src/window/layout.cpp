@@ -12,6 +12,7 @@ constexpr int kBlockGap = 10;  // Between whole groups of controls that stand si
 constexpr int kTextLineHeight = 17;
 constexpr int kBoxPadding = 9;
 constexpr int kBoxTitleHeight = 20;
+constexpr int kCheckMarkWidth = 28;  // Generous: the mark keeps its size when the window shrinks.
 
 bool StretchesAcross(const Element& element) {
   if (element.bounds.width != 0) return false;
@@ -118,7 +119,7 @@ Size Layout::NaturalSize(const Element& element) const {
       const int height = static_cast<int>(lines.size()) * kTextLineHeight;
       return {Widest(lines), std::max(height, kLineHeight)};
     }
-    case Kind::kCheck: return {textWidth_(element.text) + 22, kLineHeight};
+    case Kind::kCheck: return {textWidth_(element.text) + kCheckMarkWidth, kLineHeight};
     case Kind::kCombo:
       return {Widest({element.items.begin(), element.items.end()}) + 32, kLineHeight};
     case Kind::kButton: return {std::max(textWidth_(element.text) + 24, 64), kLineHeight};

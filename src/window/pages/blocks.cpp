@@ -32,7 +32,7 @@ Element NoticeEditor(Element check, std::string_view box, const NoticeSetting& n
 }
 
 Element ReportEditor(Element check, std::string_view receiver, const violation::Report& report) {
-  return Row({std::move(check).Bind(report.enabled).Width(128),
+  return Row({std::move(check).Bind(report.enabled).Width(136),
               Edit(receiver).Bind(report.receiver).Width(140)});
 }
 
