@@ -1,6 +1,7 @@
 #include "shell/plugin.h"
 
 #include "events/event_dispatcher.h"
+#include "events/private_messages.h"
 #include "events/self_check.h"
 #include "pipeline/dispatcher.h"
 #include "services/timed_messages.h"
@@ -34,6 +35,10 @@ Plugin::Plugin(HostLink& link, Clock& clock, HttpTransport& http, FileSystem& fi
 
 void Plugin::OnGroupMessage(const GroupMessageEvent& message) {
   DispatchGroupMessage(context_, message);
+}
+
+void Plugin::OnPrivateMessage(const PrivateMessageEvent& message) {
+  HandlePrivateMessage(context_, message);
 }
 
 void Plugin::OnFrameworkEvent(const FrameworkEvent& event) {

@@ -20,6 +20,7 @@ class Plugin {
          const Path& dllFolder);
 
   void OnGroupMessage(const GroupMessageEvent& message);
+  void OnPrivateMessage(const PrivateMessageEvent& message);
   void OnFrameworkEvent(const FrameworkEvent& event);
   void OnEnable();
   void OnDisable();

@@ -74,6 +74,16 @@ GroupMessageEvent PluginTest::Message(QQ sender, std::string_view content, Group
           .content = std::string(content)};
 }
 
+PrivateMessageEvent PluginTest::PrivateMessage(QQ sender, std::string_view content,
+                                               GroupNumber sourceGroup) {
+  return {.senderQQ = sender,
+          .robotQQ = kRobot,
+          .sourceGroup = sourceGroup,
+          .content = std::string(content),
+          .messageType = sourceGroup ? PrivateMessageType::kTemporary : PrivateMessageType::kFriend,
+          .sourceName = "来源"};
+}
+
 FrameworkEvent PluginTest::Event(FrameworkEventType type, QQ target, QQ operatorQQ,
                                  GroupNumber group) {
   return {.robotQQ = kRobot,
@@ -91,11 +101,20 @@ Acts PluginTest::Say(QQ sender, std::string_view content, GroupNumber group) {
   return Deliver(Message(sender, content, group));
 }
 
+Acts PluginTest::Whisper(QQ sender, std::string_view content, GroupNumber sourceGroup) {
+  return Deliver(PrivateMessage(sender, content, sourceGroup));
+}
+
 Acts PluginTest::Deliver(const GroupMessageEvent& message) {
   plugin.OnGroupMessage(message);
   Acts acts = TakeActs();
   std::erase_if(acts, IsLoggedNumber);
   return acts;
+}
+
+Acts PluginTest::Deliver(const PrivateMessageEvent& message) {
+  plugin.OnPrivateMessage(message);
+  return TakeActs();
 }
 
 Acts PluginTest::Deliver(const FrameworkEvent& event) {

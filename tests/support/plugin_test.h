@@ -58,6 +58,10 @@ class PluginTest : public testing::Test {
   // A message in the group "测试群". The n-th of a test has the random 7000 + n and the req n.
   GroupMessageEvent Message(QQ sender, std::string_view content, GroupNumber group = kGroup);
 
+  // From a friend, or in a temporary session through `sourceGroup` under the name "来源".
+  static PrivateMessageEvent PrivateMessage(QQ sender, std::string_view content,
+                                            GroupNumber sourceGroup = 0);
+
   // An event in the group "测试群", with the sequence number 77. The nicknames are "昵称" and the
   // QQ.
   static FrameworkEvent Event(FrameworkEventType type, QQ target, QQ operatorQQ = kAdmin,
@@ -66,7 +70,9 @@ class PluginTest : public testing::Test {
   // Each returns what the robot did since the last of them, once every task has ended or waits.
   // The line in the host's log that any number in a group message gets is left out.
   Acts Say(QQ sender, std::string_view content, GroupNumber group = kGroup);
+  Acts Whisper(QQ sender, std::string_view content, GroupNumber sourceGroup = 0);
   Acts Deliver(const GroupMessageEvent& message);
+  Acts Deliver(const PrivateMessageEvent& message);
   Acts Deliver(const FrameworkEvent& event);
   Acts Advance(std::chrono::milliseconds duration);
   Acts TakeActs() { return Advance(0ms); }

@@ -12,7 +12,10 @@ int32_t __stdcall OnGroupMessage(const void* record) {
   return 0;
 }
 
-int32_t __stdcall OnPrivateMessage(const void* /*record*/) { return 0; }
+int32_t __stdcall OnPrivateMessage(const void* record) {
+  Enter([=](const Context&) { LoadedPlugin().OnPrivateMessage(CopyPrivateMessageEvent(record)); });
+  return 0;
+}
 
 int32_t __stdcall OnFrameworkEvent(const void* record) {
   Enter([=](const Context&) { LoadedPlugin().OnFrameworkEvent(CopyFrameworkEvent(record)); });
