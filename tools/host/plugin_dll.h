@@ -38,8 +38,9 @@ class PluginDll {
     return reinterpret_cast<Result(__stdcall*)(Arguments...)>(ExportAddress(name))(arguments...);
   }
 
- private:
   uintptr_t ExportAddress(const char* name) const;
+
+ private:
   uintptr_t CallbackAddress(std::string_view member) const;
   int32_t Call(std::string_view member) const;
   int32_t Call(std::string_view member, const Record& record) const;
