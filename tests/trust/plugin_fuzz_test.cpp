@@ -59,6 +59,9 @@ constexpr auto kChatter = std::to_array<std::string_view>(
      "<?xml version=", "{\"app\":\"com.tencent.miniapp\"}",
      "[Reply,Content=\\u4F60,SendQQID=10001,Req=1,Random=2,SendTime=3]同意"});
 
+constexpr auto kOwnerWords = std::to_array<std::string_view>(
+    {"回复1你好", "同意1", "拒绝1", "退群666666", "加群666666", "加好友50002", "删好友50002"});
+
 constexpr std::array kEventTypes = {
     kRobotInvited, kMemberJoined, kJoinRequest,     kMemberLeft,    kMemberKicked, kMemberMuted,
     kAdminAdded,   kAdminRemoved, kMessageRecalled, kMemberInvited, kRobotRemoved, kFriendRequest};
@@ -100,8 +103,8 @@ class Episode {
 
   void Step() {
     switch (mutator_.Below(10)) {
-      case 0:
-      case 1: return RaiseEvent();
+      case 0: return RaiseEvent();
+      case 1: return Whisper();
       case 2: return Judge("time", rig_.Advance(mutator_.OneIn(20) ? 1min : 2s));
       case 3:
       case 4: return Say(kPlainMember, Hostile(mutator_.Pick(kChatter)));
@@ -157,6 +160,16 @@ class Episode {
     message.groupName = Mutated("群名");
     Judge(Concat(sender, ": ", content), rig_.Deliver(message),
           sender == kPlainMember ? Keys() : CommandsNamedIn(content));
+  }
+
+  void Whisper() {
+    const bool fromOwner = mutator_.OneIn(2);
+    PrivateMessageEvent message = Rig::PrivateMessage(
+        fromOwner ? kOwner : kPlainMember,
+        fromOwner ? Mutated(mutator_.Pick(kOwnerWords)) : Hostile(mutator_.Pick(kChatter)),
+        mutator_.OneIn(2) ? kGroup : 0);
+    message.sourceName = Hostile("来源");
+    Judge(Concat(message.senderQQ, " in private: ", message.content), rig_.Deliver(message));
   }
 
   void RaiseEvent() {

@@ -72,6 +72,7 @@ Snapshot MakeBusyGroupFiles() {
   rig.Put("10001\\进群验证\\验证.ini", "验证时间", "50002", "60");
   rig.Deliver(Rig::Event(FrameworkEventType::kMemberInvited, kOtherMember));
   rig.Deliver(Rig::Event(FrameworkEventType::kFriendRequest, kOtherMember));
+  rig.Whisper(kOtherMember, "你好");
   return TakeSnapshot(rig.data);
 }
 

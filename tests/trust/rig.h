@@ -17,8 +17,8 @@ class Rig : public PluginTest {
   // The message's number is given, so that saying it again logs the same bytes.
   GroupMessageEvent Numbered(int32_t number, QQ sender, std::string_view content);
 
-  using PluginTest::Advance, PluginTest::Deliver, PluginTest::Say;
-  using PluginTest::Event, PluginTest::Message;
+  using PluginTest::Advance, PluginTest::Deliver, PluginTest::Say, PluginTest::Whisper;
+  using PluginTest::Event, PluginTest::Message, PluginTest::PrivateMessage;
   using PluginTest::Put, PluginTest::data, PluginTest::files, PluginTest::host, PluginTest::http,
       PluginTest::plugin;
 

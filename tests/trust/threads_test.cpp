@@ -21,7 +21,7 @@ class ThreadsTest : public window::WindowTest {
           "添加定时任务31分 报时", "添加定时任务32分 报时"}) {
       Say(kOwner, command);
     }
-    Put("10001\\主人系统\\配置.ini", "配置", "被加好友", "通知主人");
+    Put("10001\\主人系统\\配置.ini", "配置", "收到私聊信息", "通知主人");
     host.SetMembers(kGroup, {{.qq = kListed}});
     Open();
     plugin.OnEnable();
@@ -58,7 +58,7 @@ TEST_F(ThreadsTest, MessagesEventsLoopsJobsAndTheWindowLoseNothingToEachOther) {
       [&](int round) { Send(kOwner, Concat("加黑", 70000 + round)); },
       [&](int round) { round % 2 ? RestartTimedLoop() : Send(kOwner, Concat("警告", kMember)); },
       [&](int round) { Raise(round % 2 ? kMemberLeft : kMemberJoined, 80000 + round); },
-      [&](int round) { Raise(kFriendRequest, 90000 + round); },
+      [&](int round) { plugin.OnPrivateMessage(PrivateMessage(90000 + round, "你好")); },
       [&](int round) { SavePage(round); },
       [&](int) { clock.Advance(7s); },
   };
@@ -82,7 +82,7 @@ TEST_F(ThreadsTest, MessagesEventsLoopsJobsAndTheWindowLoseNothingToEachOther) {
   EXPECT_EQ(Stored(GroupFile("数据统计"), "2024-3-5数据", "总发言条数"),
             std::to_string(messagesBefore + messages));
   EXPECT_EQ(Stored(GroupFile("违规检测"), "群内提示", "文字检测限制数"), "1029");
-  EXPECT_EQ(Stored("10001\\主人系统\\id记录.ini", "被加好友id数", "id数"), std::to_string(kRounds));
+  EXPECT_EQ(Stored("10001\\主人系统\\id记录.ini", "id数", "id数"), std::to_string(kRounds));
   const QQListFile blackList(data.Read("10001\\黑白名单\\555555黑名单.ini"));
   for (int round = 0; round < kRounds; ++round) {
     EXPECT_TRUE(blackList.Contains(70000 + round)) << round;
