@@ -1,5 +1,6 @@
 #include "events/anti_recall.h"
 
+#include "events/violation_report.h"
 #include "settings/violation_config_file.h"
 
 namespace suiming {
@@ -19,11 +20,9 @@ void NotifyRecalledMessage(Group& group, QQ member, std::string_view nickname,
                   {"[头像]", group.AvatarOf(member)}},
                  Case::kExact));
 
-  if (!settings.IsOn(violation::kAntiRecallReport.enabled)) return;
-  group.host.SendFriendMessage(
-      group.robot, settings.GetInt64(violation::kAntiRecallReport.receiver),
-      DisarmFileCodes(Concat("群", group.number, "发现撤回信息\r\n撤回QQ：", member,
-                             "\r\n违规信息：", content)));
+  SendReport(
+      group, violation::kAntiRecallReport,
+      Concat("群", group.number, "发现撤回信息\r\n撤回QQ：", member, "\r\n违规信息：", content));
 }
 
 }  // namespace suiming

@@ -1,6 +1,7 @@
 #include "pipeline/checks/penalty.h"
 
 #include "events/departures.h"
+#include "events/violation_report.h"
 #include "events/warnings.h"
 
 namespace suiming {
@@ -80,13 +81,11 @@ void Recall(const Inspection& inspection) {
 void ReportViolation(const Inspection& inspection, const violation::Report& report,
                      std::string_view subject, std::string_view action, std::string_view kind,
                      std::string_view evidence) {
-  if (!inspection.settings.IsOn(report.enabled)) return;
-  const Group& group = inspection.group;
-  const std::string text =
+  Group& group = inspection.group;
+  SendReport(
+      group, report,
       Concat("群", group.number, "发现", subject, "\r\n违规QQ：", inspection.sender, "\r\n已执行：",
-             action, "\r\n违规类型：", kind, "\r\n", subject, "：", evidence);
-  group.host.SendFriendMessage(group.robot, inspection.settings.GetInt64(report.receiver),
-                               DisarmFileCodes(text));
+             action, "\r\n违规类型：", kind, "\r\n", subject, "：", evidence));
 }
 
 }  // namespace suiming
