@@ -22,8 +22,10 @@ std::optional<MessageLogEntry> MessageLogEntry::Parse(std::string_view text) {
 }
 
 std::string MessageLogEntry::Text() const {
-  return JoinFields({Concat(robot), Concat(group), Concat(messageRandom), Concat(messageReq),
-                     Concat(sender), content, Concat(twin)});
+  // Not JoinFields: the log keeps a cut character, which Parse can get past.
+  return Join({Concat(robot), Concat(group), Concat(messageRandom), Concat(messageReq),
+               Concat(sender), content, Concat(twin)},
+              kFieldSeparator);
 }
 
 }  // namespace suiming

@@ -13,8 +13,9 @@ std::string Recalled(int n) { return Concat("撤回消息_群聊 10001 555555 ",
 class RecallJobsTest : public PluginTest {
  protected:
   Acts RunToEnd(QQ sender, std::string_view command) {
-    plugin.OnGroupMessage(Message(sender, command));
-    return Advance(1min);
+    Acts acts = Say(sender, command);
+    for (std::string& later : Advance(1min)) acts.push_back(std::move(later));
+    return acts;
   }
 
   std::vector<std::string> Keys(std::string_view list) const {
