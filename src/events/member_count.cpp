@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "chat/tasks.h"
 #include "events/black_listing.h"
 #include "settings/black_white_list_files.h"
 #include "settings/join_config_file.h"
@@ -68,7 +69,8 @@ void ControlMemberCount(Group& group, QQ newcomer) {
   const size_t excess = members.size() - limit + 1;
   for (const GroupMemberEntry& member : std::span(ranked).first(std::min(excess, ranked.size()))) {
     Remove(group, member.qq);
-    group.context.clock.DelayWithEvents(kPauseAfterKick, {});
+    if (!group.context.clock.DelayWithEvents(kPauseAfterKick, group.context.tasks.Closing()))
+      return;
     group.settings.Refresh();
   }
   if (ranked.size() < excess) group.host.OutputLog(Concat("未取到", rule, "成员"));

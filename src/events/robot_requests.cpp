@@ -1,5 +1,6 @@
 #include "events/robot_requests.h"
 
+#include "chat/tasks.h"
 #include "events/owner_channel.h"
 #include "settings/owner_config_file.h"
 
@@ -13,7 +14,7 @@ std::string Introduction(QQ qq, std::string_view nickname) {
 }
 
 void WelcomeFriend(const Context& context, Settings& settings, QQ newFriend) {
-  context.clock.DelayWithEvents(kPauseBeforeWelcome, {});
+  if (!context.clock.DelayWithEvents(kPauseBeforeWelcome, context.tasks.Closing())) return;
   settings.Refresh();
   if (!settings.IsOn(owner_config::kWelcomeFriend)) return;
   context.host.SendFriendMessage(settings.Robot(), newFriend,

@@ -1,5 +1,6 @@
 #include "events/verification.h"
 
+#include "chat/command.h"
 #include "chat/jobs.h"
 #include "chat/tasks.h"
 #include "events/departures.h"
@@ -90,6 +91,7 @@ void Challenge(Group& group, QQ member, NewcomerTexts texts) {
     ini.Set(pending_verification::kSecondsLeft.name, key, std::to_string(seconds));
     ini.Set(pending_verification::kCodes.name, key, std::to_string(code));
   });
+  if (!pending) LogFailedSave(group);
 
   texts.Define("[秒数]", seconds);
   texts.Define("[验证码]", code);
@@ -116,11 +118,12 @@ bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
     return false;
   }
   // Before the greeting, whose avatar may take longer to fetch than the countdown has left.
-  bool inTime = true;
-  BestEffort(settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
+  bool inTime = false;
+  const bool saved = settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
     inTime = pending_verification::Remove(ini, sender);
-  }));
-  if (!inTime) return false;
+  });
+  if (!saved) ReportFailedSave(group, sender);  // The countdown goes on: he must answer again.
+  if (!saved || !inTime) return false;
   Greet(group, sender, groupName);
   return true;
 }

@@ -139,6 +139,21 @@ TEST_F(JoinTest, AnAnswerInTheLastSecondIsNotOvertakenByTheTimeOut) {
   EXPECT_EQ(Say(kNewcomer, "到"), Acts{Said("小明通过")});
 }
 
+TEST_F(JoinTest, NobodyIsToldThatHePassedWhileHisCountdownGoesOn) {
+  Verify("发言验证");
+  Join();
+  files.Watch([](FileOperation operation, const Path& path) {
+    return operation != FileOperation::kRename || !EndsWith(path.Text(), "验证.ini");
+  });
+  const auto logged = AllOf(HasSubstr("保存失败"), HasSubstr("验证.ini"));
+  EXPECT_THAT(Say(kNewcomer, "到"), ElementsAre(logged, Said("[@60001] 失败 原因：保存失败")));
+  EXPECT_THAT(Join(60002), ElementsAre(logged, Said("请验证")));
+
+  files.Watch({});
+  EXPECT_EQ(Say(kNewcomer, "到"), Acts{Said("昵称60001通过")});
+  EXPECT_EQ(Advance(1min), Acts());
+}
+
 TEST_F(JoinTest, RunningCountdownsNeverBringBackAnEntry) {
   constexpr int kEach = 4;
   Verify("发言验证", "1000");
@@ -300,6 +315,14 @@ TEST_F(MemberCountTest, SparesTheWhiteListsAndListsOnlyWhomTheHostKicked) {
               ElementsAre(Kicked(70001), Kicked(kNewcomer), HasSubstr("未取到发言最早成员")));
   EXPECT_EQ(data.Read(kBlackList), "60001\r\n");
   EXPECT_EQ(data.Read(kGlobalBlackList), "60001\r\n");
+}
+
+TEST_F(MemberCountTest, AnUnloadEndsTheRun) {
+  host.Answer("删除群成员", [&](HostArguments) {
+    plugin.OnUnload();
+    return HostResult{.number = 1};
+  });
+  EXPECT_EQ(JoinUnder("1", "进群最早"), Acts{Kicked(70002)});
 }
 
 class InvitationCountTest : public JoinTest {
