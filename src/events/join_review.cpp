@@ -24,24 +24,19 @@ struct Verdict {
   std::string reason;
 };
 
-bool HoldsAnyWord(std::string_view text, std::string_view wordList) {
-  return std::ranges::any_of(Split(wordList, "|"),
-                             [text](std::string_view word) { return Contains(text, word); });
-}
-
 // The reason given by the first rule that the applicant breaks.
 std::optional<std::string> FindObjection(Settings& rules, const Applicant& applicant) {
   if (applicant.ban) return rules.Get(applicant.ban->reason);
 
   const FriendInfoRecord profile = applicant.profile();
-  if (HoldsAnyWord(profile.signature, rules.Get(join::kSignatureRule.criterion))) {
+  if (ContainsAnyWord(profile.signature, rules.Get(join::kSignatureRule.criterion))) {
     return rules.Get(join::kSignatureRule.reason);
   }
   const std::string lowestLevel = rules.Get(join::kLevelRule.criterion);
   if (!lowestLevel.empty() && profile.level < ToInt32(lowestLevel)) {
     return rules.Get(join::kLevelRule.reason);
   }
-  if (HoldsAnyWord(applicant.nickname, rules.Get(join::kNicknameRule.criterion))) {
+  if (ContainsAnyWord(applicant.nickname, rules.Get(join::kNicknameRule.criterion))) {
     return rules.Get(join::kNicknameRule.reason);
   }
   const std::string otherGroups = rules.Get(join::kOtherGroupRule.criterion);
@@ -56,7 +51,7 @@ std::optional<std::string> FindObjection(Settings& rules, const Applicant& appli
 Verdict Judge(Settings& rules, const Applicant& applicant) {
   using enum GroupRequestAction;
   // An approving word is the group's password: it beats even the black lists.
-  if (HoldsAnyWord(applicant.message, rules.Get(join::kApprovingWords))) return {kApprove};
+  if (ContainsAnyWord(applicant.message, rules.Get(join::kApprovingWords))) return {kApprove};
 
   const std::string usual = rules.Get(join::kOnRequest);
   if (usual == join::kReject) return {kReject, rules.Get(join::kRejectionReason)};

@@ -25,14 +25,9 @@ int CountWatches(const ForwardRule& rule, GroupNumber group, QQ sender) {
          (rule.watchedSenders == kNone ? 1 : CountListed(rule.watchedSenders, sender));
 }
 
-bool ContainsAny(std::string_view message, std::string_view words) {
-  return std::ranges::any_of(Split(words, "|"),
-                             [&](std::string_view word) { return Contains(message, word); });
-}
-
 bool LetsThrough(const ForwardRule& rule, std::string_view message) {
-  return !ContainsAny(message, OrEmpty(rule.blockedWords)) &&
-         (rule.keywords == kNone || ContainsAny(message, rule.keywords));
+  return !ContainsAnyWord(message, OrEmpty(rule.blockedWords)) &&
+         (rule.keywords == kNone || ContainsAnyWord(message, rule.keywords));
 }
 
 std::string MakeCopy(const ForwardRule& rule, std::string_view message) {
@@ -48,14 +43,22 @@ std::string MakeCopy(const ForwardRule& rule, std::string_view message) {
   return copy.Disarmed();
 }
 
-// The host may hand the robot's sends back as messages, and two groups that forward to each other
-// would then never fall silent.
+// The host may hand the robot's sends back as messages, and groups that forward to each other in a
+// ring would then never fall silent.
 bool ComesBack(const std::vector<IniEntry>& rules, const Group& group, GroupNumber target) {
-  return std::ranges::any_of(rules, [&](const IniEntry& stored) {
-    const std::optional<ForwardRule> rule = ForwardRule::Parse(stored.value);
-    return rule && CountWatches(*rule, target, group.robot) > 0 &&
-           CountListed(rule->targetGroups, group.number) > 0;
-  });
+  std::vector<GroupNumber> reached{target};
+  for (size_t i = 0; i < reached.size(); ++i) {
+    for (const IniEntry& stored : rules) {
+      const std::optional<ForwardRule> rule = ForwardRule::Parse(stored.value);
+      if (!rule || CountWatches(*rule, reached[i], group.robot) == 0) continue;
+      for (const std::string_view part : Split(rule->targetGroups, "|")) {
+        const GroupNumber next = ToInt64(part);
+        if (next == group.number) return true;
+        if (std::ranges::find(reached, next) == reached.end()) reached.push_back(next);
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "services/sign_in.h"
 
-#include <algorithm>
-
 #include "chat/command.h"
 #include "chat/red_packet.h"
 #include "settings/sign_in_file.h"
@@ -10,9 +8,7 @@ namespace suiming {
 namespace {
 
 bool IsSignInWord(Settings& settings, std::string_view message) {
-  const std::string stored = settings.GetOr(sign_in::kWords, sign_in::kDefaultWords);
-  const std::vector<std::string_view> words = Split(stored, "|");
-  return std::ranges::find(words, message) != words.end();
+  return HasEntry(settings.GetOr(sign_in::kWords, sign_in::kDefaultWords), "|", message);
 }
 
 // False when the member has signed in that day already.

@@ -112,6 +112,13 @@ bool HasEntry(std::string_view list, std::string_view separator, std::string_vie
   return !entry.empty() && std::ranges::find(entries, entry) != entries.end();
 }
 
+bool ContainsAnyWord(std::string_view text, std::string_view words) {
+  while (!words.empty()) {
+    if (Contains(text, TakePart(words, "|"))) return true;
+  }
+  return false;
+}
+
 std::string_view Trim(std::string_view text) {
   const auto isBlank = [](char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); };
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

@@ -54,6 +54,9 @@ std::string_view TakePart(std::string_view& rest, std::string_view separator);
 // Whether `entry`, which is not empty, is one whole part of the list.
 bool HasEntry(std::string_view list, std::string_view separator, std::string_view entry);
 
+// Whether the text contains one of the words, which are joined by "|".
+bool ContainsAnyWord(std::string_view text, std::string_view words);
+
 template <typename Parts = std::initializer_list<std::string_view>>
 std::string Join(const Parts& parts, std::string_view separator) {
   std::string text;

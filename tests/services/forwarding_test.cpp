@@ -50,10 +50,14 @@ TEST_F(ForwardingTest, EveryPieceIsForwardedEvenFromAGroupThatIsOff) {
   EXPECT_EQ(Deliver(piece), Acts{Said("上半", 7)});
 }
 
-TEST_F(ForwardingTest, TheRobotsOwnCopyDoesNotBounceBetweenTwoGroups) {
+TEST_F(ForwardingTest, TheRobotsOwnCopyDoesNotGoRoundARingOfGroups) {
   PutRule("555555;空;空;空;空;666666");
   PutRule("666666;空;空;空;空;555555|7", "信息转发2");
   EXPECT_EQ(Say(kMember, "早"), Acts{Said("早", kOtherGroup)});
+  EXPECT_EQ(Say(kRobot, "早", kOtherGroup), Acts{Said("早", 7)});
+
+  PutRule("666666;空;空;空;空;8|7", "信息转发2");
+  PutRule("8;空;空;空;空;8|555555", "信息转发3");
   EXPECT_EQ(Say(kRobot, "早", kOtherGroup), Acts{Said("早", 7)});
 }
 
