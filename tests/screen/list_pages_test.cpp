@@ -16,7 +16,7 @@ using namespace user;
 std::string ClipboardText() {
   Await("the clipboard", [] { return OpenClipboard(nullptr) != FALSE; });
   HANDLE memory = GetClipboardData(CF_UNICODETEXT);
-  const std::string text = memory ? Gbk(static_cast<const wchar_t*>(GlobalLock(memory))) : "";
+  std::string text = memory ? Gbk(static_cast<const wchar_t*>(GlobalLock(memory))) : "";
   GlobalUnlock(memory);
   CloseClipboard();
   return text;
