@@ -64,11 +64,16 @@ Outcome AddRule(Call& call) {
   Settings& settings = call.settings;
   // The fallbacks must not stand in for defaults that the group has set.
   if (!settings.IsReadable(keyword::kFile)) return call.SaveFailed();
+  // A default that was edited by hand may hold a separator, which would shift the later fields.
+  const auto field = [&settings](const Setting& setting, std::string_view fallback) {
+    const std::string stored = settings.Get(setting);
+    return std::string(FirstField(stored).empty() ? fallback : FirstField(stored));
+  };
   const bool notifies = settings.Get(keyword::kNewRuleNotifyOwner) == keyword::kTrue;
   const std::string rule =
-      KeywordRule{call.argument, settings.GetOr(keyword::kNewRuleAction, keyword::kFallbackAction),
-                  settings.GetOr(keyword::kNewRuleReplyMode, keyword::kFallbackReplyMode),
-                  settings.GetOr(keyword::kNewRuleReply, keyword::kFallbackReply),
+      KeywordRule{call.argument, field(keyword::kNewRuleAction, keyword::kFallbackAction),
+                  field(keyword::kNewRuleReplyMode, keyword::kFallbackReplyMode),
+                  field(keyword::kNewRuleReply, keyword::kFallbackReply),
                   notifies ? keyword::kTrue : keyword::kFalse}
           .Text();
   return call.Confirm(

@@ -39,7 +39,10 @@ void LoadField(const Element& field, Settings& settings, Form& form) {
 bool StoreSetting(const Element& field, const Form& form, IniFile& ini) {
   if (!field.setting) return true;
   const auto& [section, key] = *field.setting;
-  const std::optional<std::string> text = StoredText(field, form, ini.Get(section.name, key));
+  const std::string_view before = ini.Get(section.name, key);
+  const std::optional<std::string> text = StoredText(field, form, before);
+  // Written again, a value such as " " would lose the quotes that keep its outer blanks.
+  if (!before.empty() && text == before) return true;
   return text && ini.Set(section.name, key, *text);
 }
 

@@ -45,11 +45,13 @@ bool WriteFile(const Page& page, const Form& form, Settings settings) {
 }
 
 void SavePage(PageEvent& event) {
+  const Page& page = event.page;
   if (!CanWrite(event)) return event.desktop.ShowMessage(kSaveFailed);
+  const std::string_view objection = page.objection ? page.objection(event.form) : "";
+  if (!objection.empty()) return event.desktop.ShowMessage(objection);
   const auto targets = ChooseSaveTargets(event);
   if (!targets) return;
 
-  const Page& page = event.page;
   Settings chosen(event.context.store, event.robot, event.group);
   bool saved = !(page.confirms && targets->empty());
   for (const GroupNumber target : *targets) {

@@ -35,6 +35,9 @@ struct Page {
 
   Loader load;
 
+  // What Save shows in place of saving; empty when the controls hold nothing that it must refuse.
+  std::function<std::string_view(const Form&)> objection;
+
   // Runs for each target, inside the transaction that writes the bound controls.
   std::function<void(const Form&, IniFile&)> store;
 

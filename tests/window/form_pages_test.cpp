@@ -210,6 +210,13 @@ TEST_F(FormPagesTest, AChoiceThatIsNoItemIsKeptAndAnEmptyOneIsTheFirst) {
   EXPECT_EQ(Shown().Text("发言检测_重复执行"), "踢出");
 }
 
+TEST_F(FormPagesTest, AQuotedValueOutlastsASave) {
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "黑名单分割符", "\" \"");
+  Open();
+  Press("黑白名单_保存");
+  EXPECT_EQ(Stored(GroupFile("黑白名单"), "分群黑白名单配置", "黑名单分割符"), " ");
+}
+
 TEST_F(FormPagesTest, ThePasswordIsNeverStoredPlainNorLostByASave) {
   const auto stored = [this] { return Stored(kOwnerFile, "配置", "支付密码"); };
   Put(kOwnerFile, "配置", "支付密码", "654321");

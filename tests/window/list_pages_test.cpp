@@ -172,6 +172,32 @@ TEST_F(ListPagesTest, TheKeywordPageDeletesShortRulesAndKeepsUnknownChoices) {
   EXPECT_EQ(Listed("词汇列表")[1], "2|乙|警告|否|x|假");
 }
 
+TEST_F(ListPagesTest, AKeywordActionInOtherWordsKeepsItsMinutes) {
+  Say(kAdmin, "指令添加违禁词处理方式禁言10分钟并撤回");
+  Say(kAdmin, "添加违禁词广告");
+  OpenAt("词汇检测_");
+  Pick("词汇列表", 0);
+  Click("修改");
+  EXPECT_EQ(Click("保存"), kSaved);
+  EXPECT_THAT(Listed("词汇列表"), ElementsAre(StartsWith("1|广告|禁言10分钟并撤回|")));
+  EXPECT_EQ(Stored(GroupFile("关键词"), "默认配置", "处理方式"), "禁言10分钟并撤回");
+}
+
+TEST_F(ListPagesTest, ASeparatorInTheKeywordDefaultsShiftsNoField) {
+  OpenAt("词汇检测_");
+  for (const Typed& boxes :
+       {Typed{{"回复内容", "a[+]真"}},
+        Typed{{"回复内容", "a"}, {"处理方式", "禁言"}, {"禁言时间", "1[+]"}}}) {
+    Type(boxes);
+    EXPECT_THAT(Click("保存"), ElementsAre("内容不可包含[+]"));
+  }
+  EXPECT_FALSE(data.Has(GroupFile("关键词")));
+
+  data.Write(GroupFile("关键词"), "[默认配置]\r\n处理方式=[+]踢出\r\n回复内容=a[+]真\r\n");
+  Say(kAdmin, "添加违禁词广告");
+  EXPECT_EQ(Stored(GroupFile("关键词"), "关键词", "关键词1"), "广告[+]撤回[+]不回复[+]a[+]假");
+}
+
 TEST_F(ListPagesTest, GroupQuestionsGoBothWaysAndAnAddReplacesItsDuplicate) {
   Say(kAdmin, "添加精准问问几点答三点");
   Say(kAdmin, "添加模糊问问几点答不知道");

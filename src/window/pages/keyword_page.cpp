@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "settings/entry_fields.h"
 #include "settings/keyword_file.h"
 #include "toolkit/text.h"
@@ -27,9 +29,13 @@ KeywordRule RuleOf(const TableRow& row) {
   return {row.Cell(1), row.Cell(2), row.Cell(3), row.Cell(4), row.Cell(5)};
 }
 
+bool TakesMinutes(std::string_view action) {
+  return std::ranges::count(kActionChoices, action) != 0 && Contains(action, violation::kMute);
+}
+
 std::string ActionIn(const Form& form) {
   const std::string& action = form.Text(kActionBox);
-  if (!Contains(action, violation::kMute)) return action;
+  if (!TakesMinutes(action)) return action;
   return Concat(action, WithoutLineBreaks(form.Text(kMinutesBox)), kMinutesUnit);
 }
 
@@ -44,7 +50,9 @@ void ShowAction(std::string_view action, Form& form) {
   if (!Contains(action, violation::kMute)) return form.SetText(kActionBox, action);
   const std::string minutes = TextBetween(action, violation::kMute, kMinutesUnit);
   form.SetText(kMinutesBox, minutes);
-  form.SetText(kActionBox, ReplaceAll(action, Concat(minutes, kMinutesUnit), ""));
+  // A wording from chat, such as "禁言10分钟并撤回", stays whole: its minutes cannot go to its end.
+  const std::string choice = ReplaceAll(action, Concat(minutes, kMinutesUnit), "");
+  form.SetText(kActionBox, TakesMinutes(choice) ? choice : action);
 }
 
 void ShowTreatment(const KeywordRule& rule, Form& form) {
@@ -83,6 +91,10 @@ void LoadKeywordPage(const Context&, Settings& settings, Form& form) {
                  .notifyOwner = settings.Get(kNewRuleNotifyOwner)},
                 form);
   TidyWhileLoading(settings, kFile, RemoveShortRules);
+}
+
+std::string_view ObjectionToDefaults(const Form& form) {
+  return FitsInField(ActionIn(form)) && FitsInField(ReplyIn(form)) ? "" : kSeparatorRefused;
 }
 
 void StoreDefaults(const Form& form, IniFile& ini) {
@@ -139,7 +151,11 @@ Element KeywordPage() {
                        .show = Show,
                        .whenIncomplete = "您有未填写信息 请补全信息后添加",
                        .modifyRenumbers = true};
-  return RulePage(rules, {.confirms = true, .load = LoadKeywordPage, .store = StoreDefaults},
+  return RulePage(rules,
+                  {.confirms = true,
+                   .load = LoadKeywordPage,
+                   .objection = ObjectionToDefaults,
+                   .store = StoreDefaults},
                   Column({
                       RuleEditor(rules, "编辑规则", Boxes()),
                       Footer(Hint("*保存时，上方的处理和回复设置也会成为指令添加违禁词的默认配置"),

@@ -52,7 +52,7 @@ Cells TakeRule(const RuleList& list, PageEvent& event) {
   if (cells.empty() && !list.whenIncomplete.empty()) event.desktop.ShowMessage(list.whenIncomplete);
   for (std::string& cell : cells) cell = WithoutLineBreaks(cell);
   if (std::ranges::all_of(cells, FitsInField)) return cells;
-  event.desktop.ShowMessage("内容不可包含[+]");
+  event.desktop.ShowMessage(kSeparatorRefused);
   return {};
 }
 

@@ -21,6 +21,8 @@ inline Cells ToCells(std::initializer_list<std::string_view> fields) {
   return {fields.begin(), fields.end()};
 }
 
+inline constexpr std::string_view kSeparatorRefused = "内容不可包含[+]";
+
 struct RuleList {
   // What a stored entry with too few fields leaves in the list. The next Save drops it.
   enum class Trace { kNone, kGapInNumbers, kBlankRow };
