@@ -93,7 +93,6 @@ Element Canvas(Elements children) {
 }
 
 Element Space() { return {.kind = Kind::kSpace}; }
-Element Filler() { return {.kind = Kind::kFiller}; }
 Element Blank() { return Column({}); }
 
 Element Box(std::string_view title, Element content) {

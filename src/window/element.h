@@ -23,7 +23,6 @@ enum class Kind {
   kGrid,
   kCanvas,
   kSpace,
-  kFiller,
   kBox,
   kTabs,
   kStack,
@@ -117,9 +116,8 @@ Element Column(Elements cells);
 // Its children stand where their At puts them.
 Element Canvas(Elements children);
 
-Element Space();   // Takes the room that is left in a row.
-Element Filler();  // Takes the room that is left in a column.
-Element Blank();   // An empty cell.
+Element Space();  // Takes the room that is left in a row.
+Element Blank();  // An empty cell.
 
 // A titled frame.
 Element Box(std::string_view title, Element content);

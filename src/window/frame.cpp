@@ -90,7 +90,7 @@ Element Frame(Handler onRobotChosen, Handler onGroupChosen) {
     const auto [name, caption] = kPageButtons[index];
     const auto onClick = [index](PageEvent& event) { ShowPage(event.form, index); };
     const int x = 20 + 130 * static_cast<int>(index);
-    parts.push_back(FlatButton(name, caption, onClick).At({x, 76, 100, 34}));
+    parts.push_back(FlatButton(name, caption, onClick).At({x, 72, 100, 30}));
   }
   const auto minimise = [](PageEvent& event) { event.desktop.Minimise(); };
   const auto close = [](PageEvent& event) { event.desktop.Close(); };

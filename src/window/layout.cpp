@@ -31,7 +31,6 @@ bool StretchesAcross(const Element& element) {
 bool StretchesDown(const Element& element) {
   if (element.bounds.height != 0) return false;
   switch (element.kind) {
-    case Kind::kFiller:
     case Kind::kTabs:
     case Kind::kTextArea:
     case Kind::kList: return true;
@@ -163,8 +162,7 @@ Layout::Tracks Layout::TracksOf(const Element& grid) const {
 
 void Layout::Place(const Element& element, Rect cell, std::vector<Placement>& placed) const {
   switch (element.kind) {
-    case Kind::kSpace:
-    case Kind::kFiller: return;
+    case Kind::kSpace: return;
     case Kind::kGrid: return PlaceCells(element, cell, placed);
     case Kind::kCanvas:
       for (const Element& child : element.children) Place(child, child.bounds, placed);

@@ -159,7 +159,7 @@ TEST_F(FormPagesTest, EveryControlSavesAndLoadsItsOwnKey) {
         Shown().SetChecked(bindings[index].control, valueOf(index) == "1");
         Shown().SetText(bindings[index].control, valueOf(index));
       }
-      EXPECT_EQ(Press(Concat(page.name, "_保存")), page.confirms ? Texts{"保存成功"} : Texts{});
+      EXPECT_EQ(Press(Concat(page.name, "_保存")), page.confirms ? kSaved : Texts{});
 
       Open();
       for (size_t index = 0; index < bindings.size(); ++index) {

@@ -9,8 +9,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-const Texts kSaved = {"保存成功"};
-const Texts kFailed = {"保存失败"};
 constexpr std::string_view kTimedFile = "定时系统\\定时.ini";
 constexpr std::string_view kForwardFile = "信息转发\\信息转发.ini";
 

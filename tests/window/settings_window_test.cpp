@@ -11,8 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const Texts kSaved = {"保存成功"};
-const Texts kFailed = {"保存失败"};
 constexpr std::string_view kSwitchFile = "全局配置\\分群开关.ini";
 constexpr std::string_view kStateFile = "全局配置\\全局配置.ini";
 
@@ -235,6 +233,8 @@ TEST_F(SettingsWindowTest, TheGroupSwitchAndTheManagementListFollowEachOther) {
   EXPECT_TRUE(Shown().IsChecked("选择框2"));
   fromMenu("复制选中群号");
   EXPECT_EQ(desktop.clipboard, "666666|555555|");
+  EXPECT_THAT(desktop.menu, ElementsAre("全选", "反选", "开启选中群管", "关闭选中群管",
+                                        "开启选中菜单", "关闭选中菜单", "复制选中群号"));
 
   data.Block(kSwitchFile);
   fromMenu("关闭选中群管");

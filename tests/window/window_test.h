@@ -15,6 +15,9 @@ namespace suiming::window {
 
 using Texts = std::vector<std::string>;
 
+inline const Texts kSaved = {"保存成功"};
+inline const Texts kFailed = {"保存失败"};
+
 // Answers as the test has set, and writes down what it is asked to show.
 class FakeDesktop final : public Desktop {
  public:
@@ -31,7 +34,7 @@ class FakeDesktop final : public Desktop {
     return index < items.size() ? std::optional(index) : std::nullopt;
   }
 
-  std::optional<std::string> ChooseFile() override { return file; }
+  std::optional<std::string> ChooseFile() override { return std::nullopt; }
 
   bool SetClipboard(std::string_view text) override {
     clipboard = text;
@@ -54,7 +57,6 @@ class FakeDesktop final : public Desktop {
 
   std::optional<bool> answer = false;
   std::string menuChoice;
-  std::optional<std::string> file;
 
   Texts shown;
   Texts asked;

@@ -23,9 +23,14 @@ Element Limit(std::string_view control, const Setting& setting) {
   return NumberEdit(Name(control)).Bind(setting);
 }
 
+Element ReplyRow(std::string_view stem, const Setting& setting, std::string_view defaultText) {
+  const std::string box = Name(Concat(stem, "提示"));
+  return Row({Label("提示："), TextArea(box).Bind(setting, defaultText),
+              DefaultButton(box, defaultText).Width(48)});
+}
+
 Element CheckEditor(const SpeechCheck& box, Elements limit) {
   const violation::Check& check = box.settings;
-  const std::string reply = Name(Concat(box.stem, "提示"));
   return Box(
       box.title,
       Column({
@@ -33,24 +38,19 @@ Element CheckEditor(const SpeechCheck& box, Elements limit) {
                Row(std::move(limit))}),
           Row({Label("执行："), ActionCombo(Name(box.action)).Bind(check.action), Space(),
                Label("禁言："), Limit(Concat(box.stem, "禁言"), check.muteMinutes), Label("分钟")}),
-          Row({Label("提示："), TextArea(reply).Bind(check.reply, check.defaultReply),
-               DefaultButton(reply, check.defaultReply).Width(48)}),
+          ReplyRow(box.stem, check.reply, check.defaultReply),
       }));
 }
 
 Element Unit(std::string_view text) { return Label(text).Width(24); }
 
 Element WarningEditor() {
-  const std::string reply = Name("警告提示");
   return Box(
       "警告模式",
       Column({
           Row({Check(Name("警告模式开关"), "警告模式").Bind(violation::kWarningMode), Space(),
                Label("警告达到："), Limit("警告次数", violation::kWarningLimit), Label("次 踢出")}),
-          Row({Label("提示："),
-               TextArea(reply).Bind(violation::kWarningKickReply,
-                                    violation::kDefaultWarningKickReply),
-               DefaultButton(reply, violation::kDefaultWarningKickReply).Width(48)}),
+          ReplyRow("警告", violation::kWarningKickReply, violation::kDefaultWarningKickReply),
       }));
 }
 
