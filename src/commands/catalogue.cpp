@@ -26,14 +26,8 @@ using EntriesByKey = std::map<std::string_view, CatalogueEntry>;
 
 EntriesByKey OwnDefaults() {
   EntriesByKey entries;
-  for (const auto family :
-       {SwitchOnCommand, QaCommands, AdminCommands, JoinReviewCommands, InvitationCommands,
-        NoticeCommands, SpeechCheckCommands, KeywordCommands, SignInCommands,
-        BlackWhiteListCommands, AntiRecallCommands, SpecialRecallCommands,
-        CardAndMemberCountCommands, TimedTaskCommands}) {
-    for (const Command& command : family().Commands()) {
-      entries[command.key] = {command.key, command.trigger, command.level, command.reply};
-    }
+  for (const Command* command : AllCommands()) {
+    entries[command->key] = {command->key, command->trigger, command->level, command->reply};
   }
   return entries;
 }
@@ -71,6 +65,18 @@ CommandCategory Category(std::string_view name, Keys keys) {
 }
 
 }  // namespace
+
+std::vector<const Command*> AllCommands() {
+  std::vector<const Command*> commands;
+  for (const auto family :
+       {SwitchOnCommand, QaCommands, AdminCommands, JoinReviewCommands, InvitationCommands,
+        NoticeCommands, SpeechCheckCommands, KeywordCommands, SignInCommands,
+        BlackWhiteListCommands, AntiRecallCommands, SpecialRecallCommands,
+        CardAndMemberCountCommands, TimedTaskCommands}) {
+    for (const Command& command : family().Commands()) commands.push_back(&command);
+  }
+  return commands;
+}
 
 const std::vector<CommandCategory>& CommandCatalogue() {
   // clang-format off

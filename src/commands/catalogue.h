@@ -9,6 +9,11 @@
 // The chat commands as the settings window lists them: all but 开启菜单 and 关闭菜单, by subject.
 namespace suiming {
 
+struct Command;
+
+// The rows of every family, in the order in which a message meets them.
+std::vector<const Command*> AllCommands();
+
 // What the window stores for a group that has none of its own. These are the command's defaults,
 // except for a few levels and replies. The texts live for ever.
 struct CatalogueEntry {
