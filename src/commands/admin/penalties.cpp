@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chat/tasks.h"
 #include "commands/admin/forms.h"
 #include "events/departures.h"
 #include "events/warnings.h"
@@ -88,7 +89,7 @@ Outcome KickEverywhere(Call& call) {
   for (const GroupNumber number : SwitchedGroups(call.settings)) {
     Group group(context, call.group.robot, number);
     if (group.IsSwitchedOn() && KickAndRecord(group, call.target)) kicked = true;
-    if (paced) context.clock.DelayWithEvents(100ms, {});
+    if (paced && !context.clock.DelayWithEvents(100ms, context.tasks.Closing())) break;
   }
   if (!kicked) return call.OperationFailed();
   return call.Reply({{"[被操作QQ]", Mention(call.target) + " "},
