@@ -23,6 +23,15 @@ void StartLoop(const Context& context, StartResult (*start)(const Context&)) {
   }
 }
 
+void StartBackgroundThreads(const Context& context) {
+  StartLoop(context, StartTimedLoop);
+  StartLoop(context, StartSelfCheck);
+}
+
+void StopBackgroundThreads(Tasks& tasks) {
+  for (const Crew crew : {Crew::kTimedLoop, Crew::kSelfCheck, Crew::kCardWatches}) tasks.Stop(crew);
+}
+
 }  // namespace
 
 Plugin::Plugin(HostLink& link, Clock& clock, HttpTransport& http, FileSystem& files,
@@ -47,14 +56,10 @@ void Plugin::OnFrameworkEvent(const FrameworkEvent& event) {
 
 void Plugin::OnEnable() {
   tasks_.Open();
-  StartLoop(context_, StartTimedLoop);
-  StartLoop(context_, StartSelfCheck);
+  StartBackgroundThreads(context_);
 }
 
-void Plugin::OnDisable() {
-  for (const Crew crew : {Crew::kTimedLoop, Crew::kSelfCheck, Crew::kCardWatches})
-    tasks_.Stop(crew);
-}
+void Plugin::OnDisable() { StopBackgroundThreads(tasks_); }
 
 void Plugin::OnUnload() { tasks_.Close(); }
 

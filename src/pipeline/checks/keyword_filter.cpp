@@ -82,7 +82,7 @@ Verdict CheckKeywords(const Inspection& inspection) {
   const std::string_view action = hit->rule.action;
   const std::chrono::minutes mute(
       ToInt32(TextBetween(action, violation::kMute, keyword::kMinutesUnit)));
-  if (const std::optional<int64_t> warnings = CarryOut(inspection, action, mute)) {
+  if (const std::optional<int64_t> warnings = ViolationActions(inspection, action, mute)) {
     Reply(inspection, *hit, *warnings);
     if (hit->rule.notifyOwner == keyword::kTrue) TellOwner(inspection, *hit);
   }

@@ -16,7 +16,7 @@ void FetchValues(std::string_view text, Variables& variables) {
 }
 
 // `kicked` holds the result of the action's own kick, if it had one: there is never a second.
-std::optional<int64_t> Warn(const Inspection& inspection, std::optional<bool> kicked) {
+std::optional<int64_t> WarningStep(const Inspection& inspection, std::optional<bool> kicked) {
   Settings& settings = inspection.settings;
   const QQ sender = inspection.sender;
   if (settings.Get(violation::kWarningLimit).empty()) {
@@ -40,11 +40,11 @@ Verdict Punish(const Inspection& inspection, Violation violation) {
   const std::string action = settings.Get(violation.check.action);
   const std::string text = settings.Get(violation.check.reply);
   FetchValues(text, violation.variables);
-  ReportViolation(inspection, violation::kViolationReport, violation.subject, action,
+  ViolationNotice(inspection, violation::kViolationReport, violation.subject, action,
                   violation.kind, violation.evidence);
 
   const std::chrono::minutes mute(settings.GetInt32(violation.check.muteMinutes));
-  if (const std::optional<int64_t> warnings = CarryOut(inspection, action, mute)) {
+  if (const std::optional<int64_t> warnings = ViolationActions(inspection, action, mute)) {
     violation.variables.push_back({"[警告次数]", *warnings});
     violation.variables.push_back({"[操作]", action});
     const std::string reply = Fill(text, violation.variables, violation.mode);
@@ -61,14 +61,14 @@ Variables SpeakerVariables(const Inspection& inspection, Variable own) {
           {"[头像]", inspection.group.AvatarOf(inspection.sender)}};
 }
 
-std::optional<int64_t> CarryOut(const Inspection& inspection, std::string_view action,
-                                std::chrono::minutes mute) {
+std::optional<int64_t> ViolationActions(const Inspection& inspection, std::string_view action,
+                                        std::chrono::minutes mute) {
   std::optional<bool> kicked;
   if (Contains(action, violation::kKick))
     kicked = KickAndRecord(inspection.group, inspection.sender);
   if (Contains(action, violation::kRecall)) Recall(inspection);
   if (Contains(action, violation::kMute)) inspection.group.Mute(inspection.sender, mute);
-  if (Contains(action, violation::kWarn)) return Warn(inspection, kicked);
+  if (Contains(action, violation::kWarn)) return WarningStep(inspection, kicked);
   return 0;
 }
 
@@ -78,7 +78,7 @@ void Recall(const Inspection& inspection) {
                                 inspection.message.messageReq);
 }
 
-void ReportViolation(const Inspection& inspection, const violation::Report& report,
+void ViolationNotice(const Inspection& inspection, const violation::Report& report,
                      std::string_view subject, std::string_view action, std::string_view kind,
                      std::string_view evidence) {
   Group& group = inspection.group;

@@ -32,13 +32,13 @@ Variables SpeakerVariables(const Inspection& inspection, Variable own);
 
 // Kicks, recalls, mutes and warns, in this order, as far as `action` holds their words. Returns the
 // reply's warning count, or nothing when the warnings' own notice has taken the reply's place.
-std::optional<int64_t> CarryOut(const Inspection& inspection, std::string_view action,
-                                std::chrono::minutes mute);
+std::optional<int64_t> ViolationActions(const Inspection& inspection, std::string_view action,
+                                        std::chrono::minutes mute);
 
 void Recall(const Inspection& inspection);
 
 // Tells the report's receiver, if it is switched on.
-void ReportViolation(const Inspection& inspection, const violation::Report& report,
+void ViolationNotice(const Inspection& inspection, const violation::Report& report,
                      std::string_view subject, std::string_view action, std::string_view kind,
                      std::string_view evidence);
 

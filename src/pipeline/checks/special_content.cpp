@@ -78,7 +78,7 @@ Verdict CheckSpecialContent(const Inspection& inspection) {
   if (inspection.group.IsManagement(inspection.sender)) return Verdict::kSpared;
 
   Recall(inspection);
-  ReportViolation(inspection, violation::kSpecialRecallReport, "违规信息", "撤回信息", reason,
+  ViolationNotice(inspection, violation::kSpecialRecallReport, "违规信息", "撤回信息", reason,
                   inspection.message.content);
   return Verdict::kActed;
 }
