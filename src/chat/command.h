@@ -25,8 +25,8 @@ struct Command {
   CommandForm form;     // Left empty: ExactForm.
   PermissionLevel level = PermissionLevel::kAdmins;
   bool protects = false;  // Only the owner may aim it at a member of the management.
-  std::string
-      reply;  // Left empty: "[at发言人] " and 开启成功！, 关闭成功！ or 设置成功！, by the key.
+  // Left empty: "[at发言人] " and 开启成功！, 关闭成功！ or 设置成功！, by the key.
+  std::string reply;
   Action act;
 
   // The few commands that speak differently from the rest.

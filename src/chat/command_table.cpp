@@ -123,13 +123,13 @@ Command AddWord(std::string_view key, const Setting& list, CommandForm form) {
   return {.key = std::string(key), .form = std::move(form), .act = add};
 }
 
-Command StoreTarget(std::string_view key, const Setting& setting, Command like) {
-  like.form = [](const Attempt& attempt) {
+Command StoreTarget(std::string_view key, const Setting& setting) {
+  const auto form = [](const Attempt& attempt) {
     std::optional<Match> match = TargetForm(attempt);
     if (match) match->argument = FindQQNumber(attempt.message);
     return match;
   };
-  return StoreLine(key, setting, std::move(like));
+  return StoreLine(key, setting, {.form = form});
 }
 
 }  // namespace suiming

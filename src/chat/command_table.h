@@ -53,6 +53,6 @@ Command StoreTemplate(std::string_view key, const Setting& setting, Command like
 Command AddWord(std::string_view key, const Setting& list, CommandForm form);
 
 // Stores the QQ that it is aimed at, in the digits that were typed.
-Command StoreTarget(std::string_view key, const Setting& setting, Command like = {});
+Command StoreTarget(std::string_view key, const Setting& setting);
 
 }  // namespace suiming

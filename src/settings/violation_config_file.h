@@ -78,8 +78,8 @@ inline constexpr Check kFloodCheck{
 inline constexpr Setting kFloodSeconds{kOptions, "限制时间"};
 
 inline constexpr Setting kForbiddenCardWords{kOptions, "违规名片"};  // Joined by "|".
-inline constexpr Setting kReplacementCard{kOptions,
-                                          "更改名片"};  // A template; empty leaves the card.
+// A template; while it is empty, the card is left alone.
+inline constexpr Setting kReplacementCard{kOptions, "更改名片"};
 inline constexpr Check kCardCheck{
     .enabled = {kOptions, "名片检测开关"},
     .limit = kForbiddenCardWords,

@@ -96,6 +96,10 @@ TEST_F(BlackWhiteListCommandsTest, ABatchIsSeparatedByItsColoursSeparatorAndNoth
   }
   Say(kOwner, "全局批量加黑11111，22222");
   EXPECT_EQ(data.Read(kGlobalBlackList), "22222\r\n11111\r\n");
+
+  Say(kAdmin, "设置批量加白分割符[picFile,path=a]");
+  EXPECT_EQ(Say(kAdmin, "批量加白11111[picFile,path=a]22222"),
+            Acts{Answer(false, "批量加白11111\\u005bpicFile,path=a]22222成功")});
 }
 
 TEST_F(BlackWhiteListCommandsTest, EachSettingGoesToItsOwnKey) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "chat/command.h"
+#include "settings/default_menus.h"
 #include "toolkit/text.h"
 
 namespace suiming {
@@ -85,6 +87,29 @@ TEST(CatalogueTest, HasItsOwnWordingForSomeRepliesAndTheCommandsOwnForTheRest) {
             "发送信息：[发送信息]条[换行]收发速度：[收发速度][换行]在线时间：[在线时间][换行]"
             "当前等级：[当前等级][换行]今日活跃：[今日活跃][换行]今日成长：[今日成长]天[换行]"
             "距离升级：[距离升级]天");
+}
+
+TEST(CatalogueTest, TheBuiltInMenusNameOnlyCommandsThatExist) {
+  const auto wordOf = [](std::string_view usage) {
+    return usage.substr(0, std::min(Find(usage, "*"), Find(usage, "+")));
+  };
+  std::set<std::string_view> words;
+  for (const Command* command : AllCommands()) words.insert(wordOf(command->key));
+
+  std::vector<std::string_view> others;
+  for (const auto& [title, content] : DefaultMenus()) {
+    if (title == "菜单") continue;
+    for (const std::string_view line : Split(content, "[换行]")) {
+      const bool exists = words.contains(ReplaceAll(wordOf(line), "开启/关闭", "开启")) &&
+                          words.contains(ReplaceAll(wordOf(line), "开启/关闭", "关闭"));
+      if (!exists && !line.starts_with("◇")) others.push_back(line);
+    }
+  }
+  EXPECT_THAT(others,
+              ElementsAre("下页发送“发言检测二”", "上一页发送“发言检测”", "签到/打卡",
+                          "加群+群号<私聊使用>", "退群+群号<私聊使用>", "加好友+QQ<私聊使用>",
+                          "删好友+QQ<私聊使用>", "回复+信息ID+回复内容<收到私聊时使用>",
+                          "同意/拒绝+处理ID<事件通知主人时使用>"));
 }
 
 }  // namespace

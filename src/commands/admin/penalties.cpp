@@ -15,15 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using violation::kWarningCounts;
 
-std::vector<GroupNumber> SwitchedGroups(Settings& settings) {
-  const std::string robot = std::to_string(settings.Robot());
-  std::vector<GroupNumber> groups;
-  for (const IniEntry& entry : settings.Entries({group_switch::kFile, robot})) {
-    groups.push_back(ToInt64(entry.key));
-  }
-  return groups;
-}
-
 Outcome SetTargeted(Call& call, std::string_view value) {
   const bool saved =
       call.settings.Set(command_config::kTargeted, std::to_string(call.target), value);
@@ -86,7 +77,7 @@ Outcome KickEverywhere(Call& call) {
   // Open to everybody, the command could otherwise be used to flood the host.
   const bool paced = call.Level() == PermissionLevel::kMembers;
   bool kicked = false;
-  for (const GroupNumber number : SwitchedGroups(call.settings)) {
+  for (const GroupNumber number : group_switch::ListedGroups(call.settings)) {
     Group group(context, call.group.robot, number);
     if (group.IsSwitchedOn() && KickAndRecord(group, call.target)) kicked = true;
     if (paced && !context.clock.DelayWithEvents(100ms, context.tasks.Closing())) break;

@@ -1,6 +1,7 @@
 #include "commands/black_white_lists/list_rows.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace suiming::lists {
@@ -17,7 +18,7 @@ std::vector<std::string_view> FindQQNumbers(std::string_view text) {
 
 // The stored one, or else the kind of line break that the message has, if any.
 std::string BatchSeparator(const Attempt& attempt, const Setting& stored) {
-  for (const std::string_view lineBreak : {kLineBreak, NewLineChar(true), NewLineChar(false)}) {
+  for (const std::string_view lineBreak : {"\r\n", "\n", "\r"}) {
     if (Contains(attempt.message, lineBreak)) return attempt.settings.GetOr(stored, lineBreak);
   }
   return attempt.settings.Get(stored);
@@ -45,7 +46,8 @@ Outcome ListBatch(Call& call, const Colour& colour, const Reach& reach) {
     for (const QQ qq : batch) list.Add(qq);
   });
   if (!saved) return call.SaveFailed();
-  return call.Reply({{"[结果]", ""}, {Concat("[", colour.name, "名单列表]"), call.argument}});
+  return call.Reply(
+      {{"[结果]", ""}, {Concat("[", colour.name, "名单列表]"), FromMember(call.argument)}});
 }
 
 // Unlike other replies about a target, these put no blank after its mention.
@@ -69,7 +71,7 @@ Outcome ListTarget(Call& call, const Colour& colour, const Reach& reach) {
   if (colour.punishes) {
     if (call.IsProtected(call.target)) return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
     // The reply speaks of the list alone: the target may never have been in the group.
-    BestEffort(call.group.Kick(call.target));
+    std::ignore = call.group.Kick(call.target);
   }
   return EditTarget(call, colour.*reach.list, &QQListFile::Add,
                     Concat("对方已经存在于", reach.prefix, colour.name, "名单请勿重复添加"));

@@ -64,8 +64,9 @@ Variables SpeakerVariables(const Inspection& inspection, Variable own) {
 std::optional<int64_t> ViolationActions(const Inspection& inspection, std::string_view action,
                                         std::chrono::minutes mute) {
   std::optional<bool> kicked;
-  if (Contains(action, violation::kKick))
+  if (Contains(action, violation::kKick)) {
     kicked = KickAndRecord(inspection.group, inspection.sender);
+  }
   if (Contains(action, violation::kRecall)) Recall(inspection);
   if (Contains(action, violation::kMute)) inspection.group.Mute(inspection.sender, mute);
   if (Contains(action, violation::kWarn)) return WarningStep(inspection, kicked);
