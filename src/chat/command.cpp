@@ -76,6 +76,10 @@ void LogFailedSave(const Group& group) {
   group.host.OutputLog(Concat("保存失败：", group.settings.FailedPath()));
 }
 
+void LogFailedRead(const Group& group, std::string_view path) {
+  group.host.OutputLog(Concat("读取失败：", path));
+}
+
 void ReportFailedSave(const Group& group, QQ sender) {
   LogFailedSave(group);
   group.Say(Mention(sender) + " 失败 原因：保存失败");

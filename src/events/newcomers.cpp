@@ -1,5 +1,6 @@
 #include "events/newcomers.h"
 
+#include "chat/command.h"
 #include "chat/red_packet.h"
 #include "events/entry_ban.h"
 #include "events/newcomer_texts.h"
@@ -83,7 +84,11 @@ void HandleRobotJoined(Group& group) {
   if (settings.IsOn(owner_config::kOpenMenuInNewGroup))
     BestEffort(settings.Set(menu::kEnabled, kOn));
   const GroupNumber model = settings.GetInt64(owner_config::kTemplateGroup);
-  if (model != 0) CopyGroupSettings(model, settings);
+  if (model == 0) return;
+  Settings source = settings.ForGroup(model);
+  if (CopyGroupSettings(source, settings) == CopyResult::kNotRead) {
+    LogFailedRead(group, source.FailedPath());
+  }
 }
 
 }  // namespace suiming

@@ -52,20 +52,27 @@ std::string AsStored(std::string_view value) {
 
 }  // namespace
 
-CopyResult CopyGroupSettings(GroupNumber source, Settings& target) {
-  Settings from = target.ForGroup(source);
-  bool found = false;
-  bool saved = true;
+CopyResult CopyGroupSettings(Settings& source, Settings& target) {
+  struct Part {
+    const Setting& setting;
+    std::vector<IniEntry> entries;
+  };
+  std::vector<Part> found;
   for (const Setting& part : kParts) {
-    const std::vector<IniEntry> entries = EntriesOf(from, part);
-    if (entries.empty()) continue;
-    found = true;
-    saved &= target.Edit(part.section.file, [&](IniFile& ini) {
-      for (const auto& [key, value] : entries) ini.Set(part.section.name, key, AsStored(value));
+    if (!source.IsReadable(part.section.file)) return CopyResult::kNotRead;
+    std::vector<IniEntry> entries = EntriesOf(source, part);
+    if (!entries.empty()) found.push_back({part, std::move(entries)});
+  }
+  if (found.empty()) return CopyResult::kNothingFound;
+
+  bool saved = true;
+  for (const Part& part : found) {
+    const Section& section = part.setting.section;
+    saved &= target.Edit(section.file, [&](IniFile& ini) {
+      for (const auto& [key, value] : part.entries) ini.Set(section.name, key, AsStored(value));
     });
   }
-  if (!saved) return CopyResult::kNotSaved;
-  return found && from.FailedPath().empty() ? CopyResult::kCopied : CopyResult::kNotRead;
+  return saved ? CopyResult::kCopied : CopyResult::kNotSaved;
 }
 
 }  // namespace suiming

@@ -6,12 +6,15 @@ namespace suiming {
 
 enum class CopyResult {
   kCopied,
-  kNotRead,   // The source has no settings at all, or one of its files cannot be read.
-  kNotSaved,  // The target's FailedPath tells which file.
+  kNothingFound,  // The source has no settings at all.
+  kNotRead,       // The source's FailedPath tells which file. Nothing was written.
+  kNotSaved,      // The target's FailedPath tells which file.
 };
 
-// Copies what the robot's group `source` has set into the target's group. It merges by key: what
-// the source lacks stays. Replies, super administrators, lists of members and records never go.
-CopyResult CopyGroupSettings(GroupNumber source, Settings& target);
+// Copies what `source`, the same robot's view of another group, has set into the target's group.
+// It merges by key: what the source lacks stays. Replies, super administrators, lists of members
+// and records never go. All is read first, so that a file that cannot be read leaves the target as
+// it was rather than half replaced.
+CopyResult CopyGroupSettings(Settings& source, Settings& target);
 
 }  // namespace suiming

@@ -355,6 +355,17 @@ TEST_F(AdminCommandsTest, CopiesSettingsByKeyAndLeavesTheGroupsOwnBusiness) {
   EXPECT_EQ(Stored(kMenus, "配置", "是否开启"), "1");
 }
 
+TEST_F(AdminCommandsTest, ASourceFileThatCannotBeReadCopiesNothing) {
+  Put(GroupFile("进群验证", kOtherGroup), "进群验证", "甲", "新");
+  Put(GroupFile("关键词", kOtherGroup), "默认配置", "甲", "新");
+  data.Block(GroupFile("违规检测", kOtherGroup));
+  EXPECT_EQ(
+      Say(kAdmin, "复制666666群配置到本群"),
+      (Acts{LoggedReadFailure(GroupFile("违规检测", kOtherGroup)), Said("[@40002] 操作失败")}));
+  EXPECT_FALSE(data.Has(GroupFile("进群验证")));
+  EXPECT_FALSE(data.Has(GroupFile("关键词")));
+}
+
 TEST_F(AdminCommandsTest, AFailedWriteIsNoSuccess) {
   Put(GroupFile("关键词", kOtherGroup), "默认配置", "甲", "1");
   data.Write(GroupFile("关键词") + "\\x", "a folder in the file's place");

@@ -36,6 +36,8 @@ std::string Told(QQ friendQQ, std::string_view text) {
   return Concat("发送好友消息 10001 ", friendQQ, " ", text);
 }
 
+std::string Logged(std::string_view line) { return Concat("输出日志 ", line, " 32768 16777215"); }
+
 std::string GroupFile(std::string_view folder, GroupNumber group) {
   return Concat("10001\\", folder, "\\", group, ".ini");
 }
@@ -134,6 +136,14 @@ void PluginTest::Put(std::string_view file, std::string_view section, std::strin
   IniFile ini(data.Read(file));
   ASSERT_TRUE(ini.Set(section, key, value));
   data.Write(file, ini.Bytes());
+}
+
+std::string PluginTest::LoggedReadFailure(std::string_view file) const {
+  return Logged(Concat("读取失败：", GetContext().store.PathOf(file).Text()));
+}
+
+std::string PluginTest::LoggedSaveFailure(std::string_view file) const {
+  return Logged(Concat("保存失败：", GetContext().store.PathOf(file).Text()));
 }
 
 std::string PluginTest::Stored(std::string_view file, std::string_view section,

@@ -39,6 +39,7 @@ struct Acts : std::vector<std::string> {
 // The lines of a message to a group and to a friend.
 std::string Said(std::string_view text, GroupNumber group = kGroup);
 std::string Told(QQ friendQQ, std::string_view text);
+std::string Logged(std::string_view line);
 
 // "10001\<folder>\555555.ini"
 std::string GroupFile(std::string_view folder, GroupNumber group = kGroup);
@@ -81,6 +82,10 @@ class PluginTest : public testing::Test {
   void Put(std::string_view file, std::string_view section, std::string_view key,
            std::string_view value);
   std::string Stored(std::string_view file, std::string_view section, std::string_view key) const;
+
+  // The lines in the host's log about a file of the data directory.
+  std::string LoggedReadFailure(std::string_view file) const;
+  std::string LoggedSaveFailure(std::string_view file) const;
 
   const Context& GetContext() const { return plugin.GetContext(); }
 

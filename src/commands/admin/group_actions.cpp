@@ -22,10 +22,16 @@ Outcome SwitchOff(Call& call) {
 }
 
 Outcome CopySettings(Call& call) {
-  const CopyResult result = CopyGroupSettings(ToInt64(call.argument), call.settings);
-  if (result == CopyResult::kNotSaved) return call.SaveFailed();
-  if (result == CopyResult::kNotRead) return call.OperationFailed();
-  return call.Reply({{"[群号]", call.argument}});
+  Settings source = call.settings.ForGroup(ToInt64(call.argument));
+  switch (CopyGroupSettings(source, call.settings)) {
+    case CopyResult::kCopied: return call.Reply({{"[群号]", call.argument}});
+    case CopyResult::kNothingFound: return call.OperationFailed();
+    case CopyResult::kNotRead:
+      LogFailedRead(call.group, source.FailedPath());
+      return call.OperationFailed();
+    case CopyResult::kNotSaved: return call.SaveFailed();
+  }
+  return call.OperationFailed();
 }
 
 Outcome MuteAll(Call& call) { return SetAllMuted(call, true); }
