@@ -13,11 +13,18 @@ constexpr EntryBan kBans[] = {
 
 }  // namespace
 
-std::optional<EntryBan> FindEntryBan(Settings& settings, QQ qq) {
+EntryBanSearch FindEntryBan(Settings& settings, QQ qq) {
+  EntryBanSearch search;
   for (const EntryBan& ban : kBans) {
-    if (settings.IsOn(ban.enforced) && settings.ReadList(ban.list).Contains(qq)) return ban;
+    if (!settings.IsOn(ban.enforced)) continue;
+    const std::optional<QQListFile> list = settings.TryReadList(ban.list);
+    if (list && list->Contains(qq)) {
+      search.ban = ban;
+      break;
+    }
+    search.unread |= !list;
   }
-  return std::nullopt;
+  return search;
 }
 
 }  // namespace suiming

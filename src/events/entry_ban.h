@@ -15,7 +15,13 @@ struct EntryBan {
   std::string_view notice;  // For the group, after the mention of one who got in and was kicked.
 };
 
-// The first enforced list that holds `qq`: the group's own comes before the global one.
-std::optional<EntryBan> FindEntryBan(Settings& settings, QQ qq);
+struct EntryBanSearch {
+  // The first enforced list that holds the member: the group's own comes before the global one.
+  std::optional<EntryBan> ban;
+  // Whether an enforced list searched on the way could not be read. It was taken to hold nobody.
+  bool unread = false;
+};
+
+EntryBanSearch FindEntryBan(Settings& settings, QQ qq);
 
 }  // namespace suiming

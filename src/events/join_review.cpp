@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "chat/command.h"
 #include "events/entry_ban.h"
 #include "settings/join_config_file.h"
 
@@ -14,7 +15,7 @@ namespace {
 struct Applicant {
   std::string_view nickname;
   std::string_view message;
-  std::optional<EntryBan> ban;
+  EntryBanSearch bans;
   std::function<FriendInfoRecord()> profile;
   std::function<bool(GroupNumber)> isMemberOf;
 };
@@ -26,7 +27,7 @@ struct Verdict {
 
 // The reason given by the first rule that the applicant breaks.
 std::optional<std::string> FindObjection(Settings& rules, const Applicant& applicant) {
-  if (applicant.ban) return rules.Get(applicant.ban->reason);
+  if (applicant.bans.ban) return rules.Get(applicant.bans.ban->reason);
 
   const FriendInfoRecord profile = applicant.profile();
   if (ContainsAnyWord(profile.signature, rules.Get(join::kSignatureRule.criterion))) {
@@ -48,14 +49,19 @@ std::optional<std::string> FindObjection(Settings& rules, const Applicant& appli
   return std::nullopt;
 }
 
-Verdict Judge(Settings& rules, const Applicant& applicant) {
+// Nothing when a black list that would have been consulted cannot be read: the request is then
+// left to the administrators.
+std::optional<Verdict> Judge(Settings& rules, const Applicant& applicant) {
   using enum GroupRequestAction;
   // An approving word is the group's password: it beats even the black lists.
-  if (ContainsAnyWord(applicant.message, rules.Get(join::kApprovingWords))) return {kApprove};
+  if (ContainsAnyWord(applicant.message, rules.Get(join::kApprovingWords))) {
+    return Verdict{kApprove};
+  }
 
   const std::string usual = rules.Get(join::kOnRequest);
-  if (usual == join::kReject) return {kReject, rules.Get(join::kRejectionReason)};
-  if (usual == join::kIgnore) return {kIgnore};
+  if (usual == join::kReject) return Verdict{kReject, rules.Get(join::kRejectionReason)};
+  if (usual == join::kIgnore) return Verdict{kIgnore};
+  if (applicant.bans.unread) return std::nullopt;
 
   const std::optional<std::string> objection = FindObjection(rules, applicant);
   return objection ? Verdict{kReject, *objection} : Verdict{kApprove};
@@ -72,11 +78,16 @@ void ReviewJoinRequest(Group& group, QQ requester, std::string_view nickname, in
     const auto members = group.host.GetGroupMemberList(group.robot, other);
     return std::ranges::find(members, requester, &GroupMemberEntry::qq) != members.end();
   };
-  const Verdict verdict =
-      Judge(group.settings,
-            {nickname, message, FindEntryBan(group.settings, requester), profile, isMemberOf});
-  group.host.HandleGroupVerification(group.robot, group.number, requester, eventSeq, verdict.action,
-                                     FrameworkEventType::kJoinRequest, verdict.reason);
+  const EntryBanSearch bans = FindEntryBan(group.settings, requester);
+  const std::optional<Verdict> verdict =
+      Judge(group.settings, {nickname, message, bans, profile, isMemberOf});
+  if (!verdict) {
+    LogFailedRead(group, group.settings.FailedPath());
+    return;
+  }
+  group.host.HandleGroupVerification(group.robot, group.number, requester, eventSeq,
+                                     verdict->action, FrameworkEventType::kJoinRequest,
+                                     verdict->reason);
 }
 
 }  // namespace suiming

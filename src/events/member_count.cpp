@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "chat/command.h"
 #include "chat/tasks.h"
 #include "events/black_listing.h"
 #include "settings/black_white_list_files.h"
@@ -31,13 +34,26 @@ std::vector<GroupMemberEntry> RankForRemoval(std::vector<GroupMemberEntry> membe
   return members;
 }
 
-std::function<bool(QQ)> SparedMembers(Group& group) {
-  const auto whiteList = [&](const Setting& spares, const ListFile& list) {
-    return group.settings.IsOn(spares) ? group.settings.ReadList(list) : QQListFile();
-  };
-  return [&group, global = whiteList(join::kSpareGlobalWhiteList, lists::kGlobalWhiteListFile),
-          own = whiteList(join::kSpareWhiteList, lists::kWhiteListFile)](QQ qq) {
-    return group.IsAdmin(qq) || global.Contains(qq) || own.Contains(qq);
+// The white lists that spare members, as they are switched on; nothing when one of them cannot be
+// read, as it might spare anybody.
+std::optional<std::vector<QQListFile>> SparingLists(Settings& settings) {
+  std::vector<QQListFile> sparing;
+  for (const auto& [spares, list] :
+       {std::pair(&join::kSpareGlobalWhiteList, &lists::kGlobalWhiteListFile),
+        std::pair(&join::kSpareWhiteList, &lists::kWhiteListFile)}) {
+    if (!settings.IsOn(*spares)) continue;
+    std::optional<QQListFile> read = settings.TryReadList(*list);
+    if (!read) return std::nullopt;
+    sparing.push_back(std::move(*read));
+  }
+  return sparing;
+}
+
+std::function<bool(QQ)> SparedMembers(Group& group, std::vector<QQListFile> whiteLists) {
+  return [&group, whiteLists = std::move(whiteLists)](QQ qq) {
+    return group.IsAdmin(qq) || std::ranges::any_of(whiteLists, [qq](const QQListFile& list) {
+             return list.Contains(qq);
+           });
   };
 }
 
@@ -64,8 +80,14 @@ void ControlMemberCount(Group& group, QQ newcomer) {
     return;
   }
 
+  std::optional<std::vector<QQListFile>> whiteLists = SparingLists(group.settings);
+  if (!whiteLists) {
+    LogFailedRead(group, group.settings.FailedPath());
+    return;
+  }
   const std::string rule = group.settings.Get(join::kRemovalOrder);
-  const auto ranked = RankForRemoval(members, rule, newcomer, SparedMembers(group));
+  const auto ranked =
+      RankForRemoval(members, rule, newcomer, SparedMembers(group, std::move(*whiteLists)));
   const size_t excess = members.size() - limit + 1;
   for (const GroupMemberEntry& member : std::span(ranked).first(std::min(excess, ranked.size()))) {
     Remove(group, member.qq);

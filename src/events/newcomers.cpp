@@ -61,7 +61,8 @@ void Welcome(Group& group, QQ member, const NewcomerTexts& texts) {
 
 void HandleMemberJoined(Group& group, const Arrival& arrival) {
   const QQ member = arrival.member;
-  if (const std::optional<EntryBan> ban = FindEntryBan(group.settings, member)) {
+  // A list that cannot be read can only let in one who should have been kept out.
+  if (const std::optional<EntryBan> ban = FindEntryBan(group.settings, member).ban) {
     if (group.Kick(member)) group.Say(Concat(Mention(member), ban->notice));
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "chat/command.h"
 #include "chat/group.h"
 #include "chat/jobs.h"
 #include "chat/tasks.h"
@@ -41,10 +42,10 @@ void CompareCard(Group& group, const GroupMemberEntry& member) {
   const std::string recorded = group.settings.Get(card_record::kCards, std::to_string(member.qq));
   // The file cannot tell a card from the same one with blanks or quotes around it.
   if (recorded == member.card || recorded == AsReadBack(FirstLine(member.card))) return;
-  if (IsWhiteListed(group.settings, member.qq, lists::kSkipCardWatch,
-                    lists::kGlobalSkipCardWatch)) {
-    return;
-  }
+  const WhiteListing listing = FindOnWhiteLists(group.settings, member.qq, lists::kSkipCardWatch,
+                                                lists::kGlobalSkipCardWatch);
+  if (listing == WhiteListing::kUnknown) LogFailedRead(group, group.settings.FailedPath());
+  if (listing != WhiteListing::kNotListed) return;
   Act(group, member.qq, recorded);
   Announce(group, member, recorded);
   group.settings.Refresh();

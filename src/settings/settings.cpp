@@ -59,10 +59,13 @@ bool Settings::Set(const Section& section, std::string_view key, std::string_vie
          accepted;
 }
 
-QQListFile Settings::ReadList(const ListFile& list) {
+std::optional<QQListFile> Settings::TryReadList(const ListFile& list) {
   std::optional<std::string> text = store_.ReadText(NameOf(list.file));
-  if (!text) NoteFailure(list.file);
-  return QQListFile(std::move(text).value_or(""));
+  if (!text) {
+    NoteFailure(list.file);
+    return std::nullopt;
+  }
+  return QQListFile(std::move(*text));
 }
 
 bool Settings::EditList(const ListFile& list, const std::function<void(QQListFile&)>& change) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,8 +58,10 @@ class Settings {
     return Set(setting.section, setting.key, value);
   }
 
-  // A list is read afresh each time.
-  QQListFile ReadList(const ListFile& list);
+  // A list is read afresh each time. One that cannot be read holds nobody, or with TryReadList is
+  // nothing.
+  QQListFile ReadList(const ListFile& list) { return TryReadList(list).value_or(QQListFile()); }
+  std::optional<QQListFile> TryReadList(const ListFile& list);
   [[nodiscard]] bool EditList(const ListFile& list, const std::function<void(QQListFile&)>& change);
 
   // Forgets what was read, as is due after a wait.

@@ -204,6 +204,18 @@ TEST_F(JoinTest, TheFirstRuleThatAppliesAnswersARequest) {
   EXPECT_EQ(Apply("对暗号"), Acts{Answered(11)});
 }
 
+TEST_F(JoinTest, ABlackListThatCannotBeReadLetsNobodyInByReview) {
+  EnforceBlackLists();
+  Configure({{"处理验证", "1"}, {"理由包含", "暗号"}});
+  data.Block(kBlackList);
+  EXPECT_EQ(Apply(), Acts{LoggedReadFailure(kBlackList)});
+  EXPECT_EQ(Apply("对暗号"), Acts{Answered(11)});
+  data.Write(kGlobalBlackList, "60001\r\n");
+  EXPECT_EQ(Apply(), Acts{LoggedReadFailure(kBlackList)});
+  // Kicking one whom the other list holds is right whatever the first would have said.
+  EXPECT_EQ(Join(), Acts({Kicked(60001), Said("[@60001] 因存在于全局黑名单已被踢出")}));
+}
+
 TEST_F(JoinTest, ABlackListedNewcomerIsKickedAndGetsNothingElse) {
   Verify("验证码");
   EnforceBlackLists();
@@ -315,6 +327,12 @@ TEST_F(MemberCountTest, SparesTheWhiteListsAndListsOnlyWhomTheHostKicked) {
               ElementsAre(Kicked(70001), Kicked(kNewcomer), HasSubstr("未取到发言最早成员")));
   EXPECT_EQ(data.Read(kBlackList), "60001\r\n");
   EXPECT_EQ(data.Read(kGlobalBlackList), "60001\r\n");
+}
+
+TEST_F(MemberCountTest, AWhiteListThatCannotBeReadSparesEverybody) {
+  Configure({{"人数控制全局白名单跳过", "1"}});
+  data.Block("黑白名单\\全局白名单.ini");
+  EXPECT_EQ(JoinUnder("4", "发言最早"), Acts{LoggedReadFailure("黑白名单\\全局白名单.ini")});
 }
 
 TEST_F(MemberCountTest, AnUnloadEndsTheRun) {

@@ -290,6 +290,15 @@ TEST_F(ChecksTest, WhiteListsAndSpecialKindsSkipTheChecks) {
   EXPECT_EQ(Speak(kOtherMember, "坏"), Acts());
 }
 
+TEST_F(ChecksTest, AWhiteListThatCannotBeReadLetsNoCheckPunish) {
+  Order({"添加违禁词坏"});
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "白名单跳过检测", "1");
+  data.Block("10001\\黑白名单\\555555白名单.ini");
+  EXPECT_EQ(Speak(kMember, "坏"), Acts{LoggedReadFailure("10001\\黑白名单\\555555白名单.ini")});
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "白名单跳过检测", "2");
+  EXPECT_EQ(Speak(kMember, "坏"), Acts{kRecall});
+}
+
 TEST_F(ChecksTest, AMemberCannotMakeTheRobotSendALocalFile) {
   Order(
       {"开启字符检测", "设置字数超过提示语句[昵称]", "设置违规信息通知88888", "开启违规信息通知"});

@@ -114,6 +114,13 @@ TEST_F(CardWatchTest, WaitsAtLeastAMinuteAndSparesTheWhiteList) {
   EXPECT_EQ(Advance(1min), Acts());
 }
 
+TEST_F(CardWatchTest, AWhiteListThatCannotBeReadSparesTheCard) {
+  Watch("纠正");
+  data.Block("黑白名单\\全局白名单.ini");
+  Put("黑白名单\\配置.ini", "全局黑白名单配置", "白名单跳过名片检测", "1");
+  EXPECT_EQ(Advance(1min), Acts{LoggedReadFailure("黑白名单\\全局白名单.ini")});
+}
+
 TEST_F(CardWatchTest, DoesNotWatchCardsThatItCouldNotRecord) {
   Put(file, "配置", "执行", "踢出");
   data.Block(file + ".tmp");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chat/command.h"
 #include "pipeline/checks/stages.h"
 #include "pipeline/white_lists.h"
 #include "settings/black_white_list_files.h"
@@ -9,10 +10,16 @@
 namespace suiming {
 namespace {
 
+// A member who may be on a list that cannot be read is spared too: no check may punish him.
 Verdict SpareWhiteListed(const Inspection& inspection) {
-  const bool listed = IsWhiteListed(inspection.settings, inspection.sender, lists::kSkipChecks,
-                                    lists::kGlobalSkipChecks);
-  return listed ? Verdict::kSpared : Verdict::kNothingFound;
+  switch (FindOnWhiteLists(inspection.settings, inspection.sender, lists::kSkipChecks,
+                           lists::kGlobalSkipChecks)) {
+    case WhiteListing::kNotListed: return Verdict::kNothingFound;
+    case WhiteListing::kListed: return Verdict::kSpared;
+    case WhiteListing::kUnknown: break;
+  }
+  LogFailedRead(inspection.group, inspection.settings.FailedPath());
+  return Verdict::kSpared;
 }
 
 // The order is behaviour: the first stage that acts, or spares the message, ends the checks.
