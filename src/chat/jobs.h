@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "host/ids.h"
 #include "platform/clock.h"
@@ -39,6 +41,28 @@ class JobTable {
   int32_t lastIndex_ = 0;
 };
 
+// The members of each robot whose right answer to the join verification could not be saved. Their
+// countdowns end all the same; a new challenge forgets the mark.
+class UnsavedPasses {
+ public:
+  void Add(QQ robot, QQ member) {
+    const std::scoped_lock lock(mutex_);
+    passes_.emplace(robot, member);
+  }
+  void Forget(QQ robot, QQ member) {
+    const std::scoped_lock lock(mutex_);
+    passes_.erase({robot, member});
+  }
+  bool Contains(QQ robot, QQ member) const {
+    const std::scoped_lock lock(mutex_);
+    return passes_.contains({robot, member});
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<std::pair<QQ, QQ>> passes_;
+};
+
 struct CardWatchTarget {
   QQ robot = 0;
   GroupNumber group = 0;
@@ -63,6 +87,7 @@ struct Jobs {
   JobTable<CardWatchTarget> cardWatchTargets;
   JobTable<PendingVerification> pendingVerifications;
   JobTable<RecallJob> recallJobs;
+  UnsavedPasses unsavedPasses;
 
   // The start of the minute whose timed messages were sent last.
   std::atomic<LocalTime> lastTimedPass = LocalTime::min();

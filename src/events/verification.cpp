@@ -84,6 +84,7 @@ void Greet(Group& group, QQ member, std::string_view groupName) {
 }  // namespace
 
 void Challenge(Group& group, QQ member, NewcomerTexts texts) {
+  group.context.jobs.unsavedPasses.Forget(group.robot, member);
   const int32_t seconds = group.settings.GetInt32(join::kVerifySeconds);
   const int32_t code = RandomInRange(kLowestCode, kHighestCode);
   const bool pending = group.settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
@@ -122,8 +123,13 @@ bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
   const bool saved = settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
     inTime = pending_verification::Remove(ini, sender);
   });
-  if (!saved) ReportFailedSave(group, sender);  // The countdown goes on: he must answer again.
-  if (!saved || !inTime) return false;
+  if (!saved) {
+    // He is not greeted, but the message goes no further and the time-out spares him.
+    LogFailedSave(group);
+    group.context.jobs.unsavedPasses.Add(group.robot, sender);
+    return true;
+  }
+  if (!inTime) return false;
   Greet(group, sender, groupName);
   return true;
 }
@@ -134,6 +140,12 @@ void ExpireJoinVerification(const Context& context, int32_t index, const std::st
 
   Group group(context, job->robot, job->group);
   do {
+    if (context.jobs.unsavedPasses.Contains(job->robot, job->member)) {
+      BestEffort(group.settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
+        pending_verification::Remove(ini, job->member);
+      }));
+      return;
+    }
     const Countdown state = Tick(group.settings, job->member);
     if (state == Countdown::kTimeUp) Expel(group, job->member);
     if (state != Countdown::kRunning) return;

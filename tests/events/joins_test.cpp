@@ -139,18 +139,23 @@ TEST_F(JoinTest, AnAnswerInTheLastSecondIsNotOvertakenByTheTimeOut) {
   EXPECT_EQ(Say(kNewcomer, "到"), Acts{Said("小明通过")});
 }
 
-TEST_F(JoinTest, NobodyIsToldThatHePassedWhileHisCountdownGoesOn) {
+TEST_F(JoinTest, APassThatCannotBeSavedIsNotGreetedButEndsTheMessageAndTheCountdown) {
+  EXPECT_THAT(Say(kAdmin, "添加违禁词到"), ElementsAre(HasSubstr("成功")));
   Verify("发言验证");
   Join();
-  files.Watch([](FileOperation operation, const Path& path) {
-    return operation != FileOperation::kRename || !EndsWith(path.Text(), "验证.ini");
+  std::atomic<int> failures = 1;
+  files.Watch([&failures](FileOperation operation, const Path& path) {
+    return operation != FileOperation::kRename || !EndsWith(path.Text(), "验证.ini") ||
+           failures-- <= 0;
   });
   const auto logged = AllOf(HasSubstr("保存失败"), HasSubstr("验证.ini"));
-  EXPECT_THAT(Say(kNewcomer, "到"), ElementsAre(logged, Said("[@60001] 失败 原因：保存失败")));
-  EXPECT_THAT(Join(60002), ElementsAre(logged, Said("请验证")));
+  EXPECT_THAT(Say(kNewcomer, "到"), ElementsAre(logged));
+  EXPECT_EQ(Advance(1min), Acts());
+  EXPECT_FALSE(HasPendingEntries());
+  EXPECT_EQ(Say(kNewcomer, "到"), Acts{"撤回消息_群聊 10001 555555 7003 3"});
 
-  files.Watch({});
-  EXPECT_EQ(Say(kNewcomer, "到"), Acts{Said("昵称60001通过")});
+  failures = 1000;
+  EXPECT_THAT(Join(60002), ElementsAre(logged, Said("请验证")));
   EXPECT_EQ(Advance(1min), Acts());
 }
 
