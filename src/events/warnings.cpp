@@ -14,8 +14,8 @@ Warning AddWarning(Settings& settings, QQ member) {
   return warning;
 }
 
-void CloseWarnings(Group& group, QQ member, int64_t count, std::string_view defaultNotice) {
-  BestEffort(group.settings.Set(violation::kWarningCounts, std::to_string(member), "0"));
+bool CloseWarnings(Group& group, QQ member, int64_t count, std::string_view defaultNotice) {
+  const bool reset = group.settings.Set(violation::kWarningCounts, std::to_string(member), "0");
   const std::string notice = Fill(group.settings.GetOr(violation::kWarningKickReply, defaultNotice),
                                   {{"[at发言QQ]", Mention(member)},
                                    {"[昵称]", group.NicknameOf(member)},
@@ -24,6 +24,7 @@ void CloseWarnings(Group& group, QQ member, int64_t count, std::string_view defa
                                    {"[警告次数]", count},
                                    {"[次数]", count}});
   if (!notice.empty()) group.Say(notice);
+  return reset;
 }
 
 }  // namespace suiming

@@ -18,7 +18,9 @@ struct Warning {
 Warning AddWarning(Settings& settings, QQ member);
 
 // Resets the counter and sends the group's notice, or else `defaultNotice`. A notice that comes out
-// empty is not sent.
-void CloseWarnings(Group& group, QQ member, int64_t count, std::string_view defaultNotice = {});
+// empty is not sent. False when the reset could not be saved, which the caller reports after the
+// notice: the member's next warning would kick him at once.
+[[nodiscard]] bool CloseWarnings(Group& group, QQ member, int64_t count,
+                                 std::string_view defaultNotice = {});
 
 }  // namespace suiming

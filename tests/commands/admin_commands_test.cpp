@@ -366,6 +366,20 @@ TEST_F(AdminCommandsTest, ASourceFileThatCannotBeReadCopiesNothing) {
   EXPECT_FALSE(data.Has(GroupFile("关键词")));
 }
 
+TEST_F(AdminCommandsTest, AWarningCountThatCannotBeResetIsReportedAfterTheKick) {
+  Put(kViolations, "群内提示", "警告次数", "1");
+  Put(kViolations, "群内提示", "警告提示", "[at发言QQ]踢出");
+  std::atomic<int> renames = 0;
+  files.Watch([&renames](FileOperation operation, const Path& path) {
+    return operation != FileOperation::kRename || !EndsWith(path.Text(), "违规检测\\555555.ini") ||
+           ++renames < 2;
+  });
+  EXPECT_EQ(Say(kAdmin, "警告50001"),
+            (Acts{kKick, Said("[@50001]踢出"), LoggedSaveFailure(kViolations),
+                  Said("[@40002] 失败 原因：保存失败")}));
+  EXPECT_EQ(Stored(kViolations, "警告次数", "50001"), "1");
+}
+
 TEST_F(AdminCommandsTest, AFailedWriteIsNoSuccess) {
   Put(GroupFile("关键词", kOtherGroup), "默认配置", "甲", "1");
   data.Write(GroupFile("关键词") + "\\x", "a folder in the file's place");

@@ -276,6 +276,17 @@ TEST_F(ChecksTest, WarningsAddUpToOneKick) {
   EXPECT_EQ(Stored(GroupFile("数据统计"), "2024-3-5数据", "被踢人数"), "2");
 }
 
+TEST_F(ChecksTest, AWarningCountThatCannotBeResetIsLogged) {
+  Order({"开启行数检测", "设置行数超过执行警告", "设置警告次数1",
+         "设置警告踢出提示语句[at发言QQ]踢出"});
+  std::atomic<int> renames = 0;
+  files.Watch([&renames](FileOperation operation, const Path& path) {
+    return operation != FileOperation::kRename || !EndsWith(path.Text(), "违规检测\\555555.ini") ||
+           ++renames < 2;
+  });
+  EXPECT_EQ(Speak(kMember, "a\nb"), Acts({kKick, Said("[@50001]踢出"), LoggedSaveFailure(config)}));
+}
+
 TEST_F(ChecksTest, WhiteListsAndSpecialKindsSkipTheChecks) {
   Order({"添加违禁词坏"});
   EXPECT_EQ(Speak(kMember, "[file,fileId=1,fileName=坏,fileSize=1]"), Acts());

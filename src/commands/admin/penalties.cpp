@@ -38,8 +38,9 @@ Outcome Warn(Call& call) {
   const Warning warning = AddWarning(call.settings, call.target);
   if (!warning.saved) return call.SaveFailed();
   if (warning.reachesLimit && KickAndRecord(call.group, call.target)) {
-    CloseWarnings(call.group, call.target, warning.count, violation::kDefaultWarningKickReply);
-    return Outcome::kAnswered;
+    const bool reset =
+        CloseWarnings(call.group, call.target, warning.count, violation::kDefaultWarningKickReply);
+    return reset ? Outcome::kAnswered : call.SaveFailed();
   }
   return call.ReplyAboutTarget({{"[警告次数]", warning.count}});
 }

@@ -1,5 +1,6 @@
 #include "pipeline/checks/penalty.h"
 
+#include "chat/command.h"
 #include "events/departures.h"
 #include "events/violation_report.h"
 #include "events/warnings.h"
@@ -27,7 +28,7 @@ std::optional<int64_t> WarningStep(const Inspection& inspection, std::optional<b
   if (!warning.reachesLimit) return warning.count;
   if (!kicked) kicked = KickAndRecord(inspection.group, sender);
   if (!*kicked) return warning.count;
-  CloseWarnings(inspection.group, sender, warning.count);
+  if (!CloseWarnings(inspection.group, sender, warning.count)) LogFailedSave(inspection.group);
   return std::nullopt;
 }
 
