@@ -21,11 +21,15 @@ inline bool ReadAllFields(std::string_view entry, std::initializer_list<std::str
 
 size_t CountFields(std::string_view entry);
 
+// Without half a character at its end.
+std::string_view WithoutCutCharacter(std::string_view text);
+
 // Whether the text holds neither a separator nor a line break.
 bool FitsInField(std::string_view text);
 
 // Nothing is escaped: the caller keeps "[+]" out of the fields. Half a character at the end of a
-// field is dropped, since it would swallow the separator after it.
+// field is dropped, since it would swallow the separator after it. What ReadFields takes from an
+// entry is joined again so that it reads the same.
 std::string JoinFields(std::initializer_list<std::string_view> fields);
 
 }  // namespace suiming

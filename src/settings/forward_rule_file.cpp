@@ -10,7 +10,12 @@ std::optional<ForwardRule> ForwardRule::Parse(std::string_view text) {
       text, {&rule.watchedGroups, &rule.watchedSenders, &rule.blockedWords, &rule.keywords,
              &rule.replacements, &rule.targetGroups, &rule.prefix, &rule.suffix});
   if (count < 6) return std::nullopt;
-  if (count < 8) rule.prefix = rule.suffix = forwarding::kNone;
+  if (count < 8) {
+    rule.prefix = rule.suffix = forwarding::kNone;
+    // Written back, the groups are followed by the prefix. Half a character at their end would
+    // swallow the separator between.
+    rule.targetGroups = WithoutCutCharacter(rule.targetGroups);
+  }
   return rule;
 }
 

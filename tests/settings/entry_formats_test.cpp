@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <random>
+#include <tuple>
+
 #include "settings/entry_fields.h"
 #include "settings/forward_rule_file.h"
 #include "settings/invitation_file.h"
 #include "settings/keyword_file.h"
+#include "settings/menu_file.h"
 #include "settings/message_log_file.h"
 #include "settings/owner_relay_id_file.h"
 #include "settings/payment_password.h"
 #include "settings/qa_file.h"
+#include "settings/timed_message_file.h"
+#include "toolkit/text.h"
 
 namespace suiming {
 namespace {
@@ -29,9 +35,90 @@ TEST(EntryFields, TheSecondByteOfACharacterBeginsNoSeparator) {
   EXPECT_THAT(QaEntry::Parse("\x81[+][+]模糊[+]答"), Optional(FieldsAre("\x81[+]", "模糊", "答")));
 }
 
+// Entries as owners might edit them by hand: separators and half separators, cut and whole
+// characters, numbers, and the marks of the records.
+std::string RandomEntry(std::mt19937& random) {
+  static constexpr std::string_view kPieces[] = {"[+]", "[+]", "[",    "+",        "]",
+                                                 "a",   "空",  "\x81", "\xB0\xA1", "7",
+                                                 "-",   "|",   " ",    "群:",      "成员:"};
+  std::string entry;
+  for (size_t count = random() % 16; count > 0; --count)
+    entry += kPieces[random() % std::size(kPieces)];
+  return entry;
+}
+
+std::string Printable(std::string_view text) {
+  std::string printable;
+  for (const char byte : text) {
+    const auto unit = static_cast<unsigned char>(byte);
+    printable += unit < 0x80
+                     ? std::string(1, byte)
+                     : Concat("\\x", "0123456789ABCDEF"[unit / 16], "0123456789ABCDEF"[unit % 16]);
+  }
+  return printable;
+}
+
+// Whatever Parse takes is written by Text so that Parse takes it again, field for field.
+template <typename Entry, typename Fields>
+void ExpectEveryReadEntryToReadBack(Fields fields) {
+  std::mt19937 random(2024);
+  int parsed = 0;
+  for (int i = 0; i < 20'000; ++i) {
+    const std::string text = RandomEntry(random);
+    const std::optional<Entry> entry = Entry::Parse(text);
+    if (!entry) continue;
+    ++parsed;
+    const std::string written = entry->Text();
+    const std::optional<Entry> again = Entry::Parse(written);
+    ASSERT_TRUE(again) << Printable(text) << " was written as " << Printable(written);
+    ASSERT_EQ(fields(*again), fields(*entry))
+        << Printable(text) << " was written as " << Printable(written);
+  }
+  EXPECT_GT(parsed, 10);
+}
+
+TEST(EntryFields, EveryKindReadsBackWhatItWrites) {
+  ExpectEveryReadEntryToReadBack<KeywordRule>([](const KeywordRule& rule) {
+    return std::tuple(rule.words, rule.action, rule.replyMode, rule.reply, rule.notifyOwner);
+  });
+  ExpectEveryReadEntryToReadBack<QaEntry>(
+      [](const QaEntry& entry) { return std::tuple(entry.question, entry.mode, entry.answer); });
+  ExpectEveryReadEntryToReadBack<MenuEntry>(
+      [](const MenuEntry& entry) { return std::tuple(entry.title, entry.content); });
+  ExpectEveryReadEntryToReadBack<TimedMessageEntry>([](const TimedMessageEntry& entry) {
+    return std::tuple(entry.time, entry.kind, entry.targets, entry.content, entry.robot);
+  });
+  ExpectEveryReadEntryToReadBack<ForwardRule>([](const ForwardRule& rule) {
+    return std::tuple(rule.watchedGroups, rule.watchedSenders, rule.blockedWords, rule.keywords,
+                      rule.replacements, rule.targetGroups, rule.prefix, rule.suffix);
+  });
+  ExpectEveryReadEntryToReadBack<MessageLogEntry>([](const MessageLogEntry& entry) {
+    return std::tuple(entry.robot, entry.group, entry.messageRandom, entry.messageReq, entry.sender,
+                      entry.content, entry.twin);
+  });
+  ExpectEveryReadEntryToReadBack<RelayedMessageRecord>(
+      [](const RelayedMessageRecord& record) { return std::tuple(record.sender, record.group); });
+  ExpectEveryReadEntryToReadBack<PendingFriendRequest>([](const PendingFriendRequest& request) {
+    return std::tuple(request.requester, request.eventSeq);
+  });
+  ExpectEveryReadEntryToReadBack<PendingInvitation>([](const PendingInvitation& invitation) {
+    return std::tuple(invitation.group, invitation.target, invitation.eventSeq);
+  });
+}
+
+TEST(EntryFields, AnEmptyLastFieldIsKept) {
+  const std::optional<KeywordRule> rule = KeywordRule::Parse("a[+]b[+]c[+]d[+][+]");
+  ASSERT_TRUE(rule);
+  EXPECT_EQ(rule->Text(), "a[+]b[+]c[+]d[+][+]");
+  EXPECT_EQ((ForwardRule{"1", "2", "3", "4", "5", "6", "前", ""}.Text()),
+            "1[+]2[+]3[+]4[+]5[+]6[+]前[+][+]");
+}
+
 TEST(ForwardRule, PrefixAndSuffixCountOnlyTogether) {
   EXPECT_FALSE(ForwardRule::Parse("1[+]2[+]3[+]4[+]5[+]"));
   EXPECT_THAT(ForwardRule::Parse("1[+]2[+]3[+]4[+]5[+]6[+]前"),
+              Optional(FieldsAre("1", "2", "3", "4", "5", "6", "空", "空")));
+  EXPECT_THAT(ForwardRule::Parse("1[+]2[+]3[+]4[+]5[+]6\x81"),
               Optional(FieldsAre("1", "2", "3", "4", "5", "6", "空", "空")));
   EXPECT_THAT(ForwardRule::Parse("1[+]2[+]3[+]4[+]5[+]6[+]前[+]后[+]9"),
               Optional(FieldsAre("1", "2", "3", "4", "5", "6", "前", "后")));

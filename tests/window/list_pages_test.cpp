@@ -285,6 +285,16 @@ TEST_F(ListPagesTest, TimedTasksGoBothWaysAndOpeningStartsTheOneLoop) {
   EXPECT_EQ(Say(kSuperAdmin, "关闭定时"), Acts{Said("[@30001]  关闭定时成功")});
 }
 
+TEST_F(ListPagesTest, AHandEditedEntryWithAnEmptyLastFieldSurvivesASave) {
+  Put(kTimedFile, "定时", "定时信息1", "5分[+]群信息[+]555555[+]早[+][+]");
+  OpenAt("定时系统_");
+  EXPECT_THAT(Listed("定时列表"), ElementsAre("1||555555|5分|群信息|早"));
+  EXPECT_THAT(Click("保存"), IsEmpty());
+  EXPECT_EQ(Stored(kTimedFile, "定时", "定时信息1"), "5分[+]群信息[+]555555[+]早[+][+]");
+  OpenAt("定时系统_");
+  EXPECT_THAT(Listed("定时列表"), ElementsAre("1||555555|5分|群信息|早"));
+}
+
 TEST_F(ListPagesTest, TheCommandPageCompletesTheChosenGroupsFileOnly) {
   const std::string file = GroupFile("指令系统");
   Put(file, "权限配置", "全局踢出+对方QQ/at对方", "群管及以上");
