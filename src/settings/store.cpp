@@ -45,6 +45,15 @@ std::optional<IniFile> Store::Edit(const std::string& name, Flush flush,
   if (after.IsCopyOf(before)) return after;
 
   text.gbk = after.Bytes(std::move(text.gbk));
+  // What has no UTF-16 form is stored as the converter's stand-in, and the file is returned as it
+  // is on disk.
+  if (text.storedAsUtf16) {
+    std::string stored = FromUtf16(ToUtf16(text.gbk));
+    if (stored != text.gbk) {
+      text.gbk = std::move(stored);
+      after = IniFile(text.gbk);
+    }
+  }
   if (!Save(name, text, flush)) return std::nullopt;
   cache_.Keep(name, after, text.gbk.size());
   return after;

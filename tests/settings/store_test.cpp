@@ -67,6 +67,16 @@ TEST_F(StoreTest, KeepsAFileInUtf16) {
   EXPECT_EQ(data.Read(kValueFile), "\xFF\xFE[\0\x82\x82]\0\n\0\x2E\x95=\0b\0"sv);
 }
 
+TEST_F(StoreTest, AnEditReturnsTheUtf16FileAsItIsOnDisk) {
+  using namespace std::string_view_literals;
+  data.Write(kValueFile, "\xFF\xFE[\0\x82\x82]\0\n\0\x2E\x95=\0a\0"sv);
+  Settings settings = Fresh();
+  ASSERT_TRUE(settings.Set(kValue, "b\x81"));
+  EXPECT_EQ(data.Read(kValueFile), "\xFF\xFE[\0\x82\x82]\0\n\0\x2E\x95=\0b\0?\0"sv);
+  EXPECT_EQ(settings.Get(kValue), "b?");
+  EXPECT_EQ(Fresh().Get(kValue), "b?");
+}
+
 TEST_F(StoreTest, ThreadsLoseNoCountAndNoEntry) {
   std::vector<std::jthread> threads;
   threads.reserve(8);
