@@ -36,7 +36,8 @@ class Writer {
       case JsonType::kNull: text_ += u"null"; break;
       case JsonType::kBool: text_ += node.AsBool() ? u"true" : u"false"; break;
       case JsonType::kInt64:
-      case JsonType::kDouble: text_ += node.Literal().empty() ? u"0" : node.Literal(); break;
+      // The parser would take a spelling of only blanks and control characters for no value.
+      case JsonType::kDouble: text_ += HasNonBlank(node.Literal()) ? node.Literal() : u"0"; break;
       case JsonType::kRaw: text_ += node.Literal(); break;
       case JsonType::kString: WriteQuoted(node.AsString()); break;
       case JsonType::kArray: text_ += u'['; break;

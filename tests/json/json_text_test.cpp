@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -136,6 +137,41 @@ TEST(JsonSerializer, EmptiedValuesAreStillJson) {
   for (int32_t at = 0; at < document.CountAt(""); ++at) document.GetElement("", at).ClearValue("");
   EXPECT_EQ(document.Serialize(), R"([0,0,false,null,"",[],{}])");
   EXPECT_EQ(document.LiteralText("[0]"), "");
+}
+
+TEST(JsonSerializer, AWordOfControlCharactersIsWrittenAsANumberThatReadsBack) {
+  const JsonDocument document = Parsed("[\x1F][\x1F]");
+  EXPECT_EQ(document.Serialize(), "[0,0]");
+  EXPECT_EQ(Parsed(document.Serialize()).Serialize(), "[0,0]");
+}
+
+// A container, or a scalar below the top, of words as hosts and scripts spell them.
+std::string RandomJson(std::mt19937& random, int depth = 0) {
+  static constexpr std::string_view kWords[] = {"1",        "-2.5e3", "x",    "\x1F", "\x01 \x1F",
+                                                "\"s\\n\"", "'q'",    "true", "",     " "};
+  const unsigned kind = depth == 0 ? 1 + random() % 2 : depth > 3 ? 0 : random() % 3;
+  if (kind == 0) return std::string(kWords[random() % std::size(kWords)]);
+  std::string text = kind == 1 ? "[" : "{";
+  for (unsigned i = 0, count = random() % 4; i < count; ++i) {
+    if (i > 0) text += ',';
+    if (kind == 2) text += "\"k" + std::to_string(i) + "\":";
+    text += RandomJson(random, depth + 1);
+  }
+  return text + (kind == 1 ? "]" : "}");
+}
+
+TEST(JsonSerializer, WhatIsParsedIsWrittenSoThatItParsesTheSame) {
+  std::mt19937 random(2024);
+  for (int i = 0; i < 2'000; ++i) {
+    // What follows the first container adds to it.
+    const std::string text = RandomJson(random) + (random() % 2 ? RandomJson(random) : "");
+    JsonDocument document;
+    if (!document.Parse(text, true)) continue;
+    const std::string written = document.Serialize();
+    JsonDocument again;
+    ASSERT_TRUE(again.Parse(written, true)) << text << " was written as " << written;
+    ASSERT_EQ(again.Serialize(), written) << text;
+  }
 }
 
 }  // namespace
