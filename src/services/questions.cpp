@@ -1,6 +1,7 @@
 #include "services/questions.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "chat/tasks.h"
@@ -16,15 +17,13 @@ bool Matches(const QaEntry& entry, std::string_view message) {
   return entry.mode == qa::kFuzzy && Contains(message, entry.question);
 }
 
-std::vector<std::string> FindAnswers(Settings& settings, const qa::List& list,
-                                     std::string_view message, size_t limit = SIZE_MAX) {
-  std::vector<std::string> answers;
+std::optional<std::string> FindAnswer(Settings& settings, const qa::List& list,
+                                      std::string_view message) {
   for (const IniEntry& stored : settings.Entries(list.entries.section)) {
     const std::optional<QaEntry> entry = QaEntry::Parse(stored.value);
-    if (entry && Matches(*entry, message)) answers.emplace_back(entry->answer);
-    if (answers.size() == limit) break;
+    if (entry && Matches(*entry, message)) return std::string(entry->answer);
   }
-  return answers;
+  return std::nullopt;
 }
 
 // False when an unload cut the wait short.
@@ -34,11 +33,10 @@ bool AwaitDelay(const Context& context, Settings& settings, const qa::List& list
 }
 
 bool AnswerInGroup(Group& group, QQ sender, std::string_view message) {
-  const std::vector<std::string> answers = FindAnswers(group.settings, qa::kGroupList, message, 1);
-  if (answers.empty()) return false;
-  const std::string text =
-      Fill(answers.front(),
-           {LineBreakVariable(), {"[at发言QQ]", Mention(sender)}, {"[时间]", group.TimeNow()}});
+  const std::optional<std::string> answer = FindAnswer(group.settings, qa::kGroupList, message);
+  if (!answer) return false;
+  const std::string text = Fill(
+      *answer, {LineBreakVariable(), {"[at发言QQ]", Mention(sender)}, {"[时间]", group.TimeNow()}});
   if (AwaitDelay(group.context, group.settings, qa::kGroupList)) group.Say(text);
   return true;
 }
@@ -55,11 +53,20 @@ bool ShowMenu(Group& group, std::string_view message) {
   return false;
 }
 
+// Every entry that matches is answered, each after its own wait. An entry and the delay are read
+// only when their turn comes, so that what the owner changes meanwhile counts.
 void AnswerInPrivate(const Context& context, Settings& settings, const qa::List& list,
                      std::string_view message, const std::function<void(std::string_view)>& send) {
-  for (const std::string& answer : FindAnswers(settings, list, message)) {
+  std::vector<std::string> keys;
+  for (const IniEntry& listed : settings.Entries(list.entries.section))
+    keys.emplace_back(listed.key);
+  for (const std::string& key : keys) {
+    const std::string stored = settings.Get(list.entries.section, key);
+    const std::optional<QaEntry> entry = QaEntry::Parse(stored);
+    if (!entry || !Matches(*entry, message)) continue;
     if (!AwaitDelay(context, settings, list)) return;
-    send(RestoreLineBreaks(answer));
+    send(RestoreLineBreaks(entry->answer));
+    settings.Refresh();
   }
 }
 

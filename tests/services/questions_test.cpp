@@ -94,6 +94,21 @@ TEST_F(QuestionsTest, InPrivateEveryMatchAnswersAfterItsOwnDelay) {
   EXPECT_EQ(clock.Elapsed(), 3s);
 }
 
+TEST_F(QuestionsTest, InPrivateAnEntryAndItsDelayAreReadWhenTheirTurnComes) {
+  const std::string friends = "10001\\问答系统\\好友问答.ini";
+  data.Write(friends,
+             "[好友问答]\r\na=你好[+]精准[+]一\r\nb=你好[+]精准[+]二\r\nc=你好[+]模糊[+]三\r\n"
+             "[配置]\r\n好友问答延迟=1000\r\n");
+  host.Answer("发送好友消息", [&](HostArguments) {
+    Put(friends, "好友问答", "b", "");
+    Put(friends, "配置", "好友问答延迟", "5000");
+    return HostResult{};
+  });
+  AnswerFriendQuestion(GetContext(), kRobot, kMember, "你好");
+  EXPECT_EQ(TakeActs(), Acts({Told(kMember, "一"), Told(kMember, "三")}));
+  EXPECT_EQ(clock.Elapsed(), 6s);
+}
+
 TEST_F(QuestionsTest, AnUnloadEndsTheDelayAndDropsTheAnswer) {
   PutList("a=你好[+]精准[+]您好\r\n[配置]\r\n群聊问答延迟=60000\r\n");
   EXPECT_EQ(Say(kMember, "你好"), Acts{Said("您好")});
