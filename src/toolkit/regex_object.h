@@ -28,6 +28,9 @@ class RegexObject {
     return Execute(pattern, subject, {});
   }
 
+  // Does nothing; it holds a place among the operations that callers know.
+  void Noop() const {}
+
   std::string GetPattern() const { return pattern_; }
 
   int32_t MatchCount() const { return static_cast<int32_t>(matches_.size()); }
