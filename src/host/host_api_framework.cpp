@@ -21,7 +21,10 @@ std::string HostApi::GetPluginDataDir() const { return CallForText("取插件数
 
 void HostApi::RestartFramework() const { Call("框架重启"); }
 
-void HostApi::ReloadPlugin(std::string_view text) const { Call("重载自身", text); }
+// The empty text is a text left out, as for every method.
+void HostApi::ReloadPlugin(std::string_view text) const {
+  Call("重载自身", text.empty() ? "empty" : text);
+}
 
 bool HostApi::LogoutAccount(QQ qq) const { return CallForBool("下线指定QQ", qq); }
 

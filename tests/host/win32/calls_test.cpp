@@ -62,7 +62,8 @@ TEST_F(HostCallTest, TheHostReceivesTheseWords) {
 
       {"输出日志", [&] { api.OutputLog("行"); }, "'行' 32768 16777215"},
       {"重载自身", [&] { api.ReloadPlugin(); }, "'empty'"},
-      {"重载自身", [&] { api.ReloadPlugin(""); }, "''"},
+      {"重载自身", [&] { api.ReloadPlugin(""); }, "'empty'"},
+      {"重载自身", [&] { api.ReloadPlugin("a"); }, "'a'"},
       {"api是否有权限", [&] { api.HasApiPermission(36); }, "'退群'"},
       {"api是否有权限", [&] { api.HasApiPermission(62); }, "''"},
       {"群聊签到", [&] { api.GroupSignIn(1, 2, "a=b"); }, "1 0 2 0 'a=b'"},
