@@ -13,21 +13,22 @@ Element ActionCombo(std::string_view name) {
   return Combo(name, {violation::kActionChoices.begin(), violation::kActionChoices.end()});
 }
 
-Element DefaultButton(std::string_view box, std::string_view text) {
+Element DefaultButton(std::string_view name, std::string_view box, std::string_view text) {
   const auto restore = [box = std::string(box), text = std::string(text)](PageEvent& event) {
     event.form.SetText(box, text);
   };
-  return Button(Concat(box, "默认"), "默认", restore);
+  return Button(name, "默认", restore);
 }
 
-Element TemplateEditor(Element heading, std::string_view box, const Setting& setting,
-                       std::string_view defaultText) {
-  return Column({Row({std::move(heading), Space(), DefaultButton(box, defaultText)}),
+Element TemplateEditor(Element heading, std::string_view defaultButton, std::string_view box,
+                       const Setting& setting, std::string_view defaultText) {
+  return Column({Row({std::move(heading), Space(), DefaultButton(defaultButton, box, defaultText)}),
                  TextArea(box).Bind(setting, defaultText)});
 }
 
-Element NoticeEditor(Element check, std::string_view box, const NoticeSetting& notice) {
-  return TemplateEditor(std::move(check).Bind(notice.enabled), box, notice.text,
+Element NoticeEditor(Element check, std::string_view defaultButton, std::string_view box,
+                     const NoticeSetting& notice) {
+  return TemplateEditor(std::move(check).Bind(notice.enabled), defaultButton, box, notice.text,
                         notice.defaultText);
 }
 

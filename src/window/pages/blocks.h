@@ -15,15 +15,16 @@ Element NumberEdit(std::string_view name);
 // The combo box of what a violation leads to.
 Element ActionCombo(std::string_view name);
 
-// Puts `text` into the text area `box`. It is named after that, with "默认" added.
-Element DefaultButton(std::string_view box, std::string_view text);
+// The button `name`, which puts `text` into the text area `box`.
+Element DefaultButton(std::string_view name, std::string_view box, std::string_view text);
 
 // A template's text area, under a line with `heading` and its default button.
-Element TemplateEditor(Element heading, std::string_view box, const Setting& setting,
-                       std::string_view defaultText);
+Element TemplateEditor(Element heading, std::string_view defaultButton, std::string_view box,
+                       const Setting& setting, std::string_view defaultText);
 
 // The same with the notice's switch for a heading.
-Element NoticeEditor(Element check, std::string_view box, const NoticeSetting& notice);
+Element NoticeEditor(Element check, std::string_view defaultButton, std::string_view box,
+                     const NoticeSetting& notice);
 
 // A report's switch, and the edit box `receiver` for the QQ that gets it.
 Element ReportEditor(Element check, std::string_view receiver, const violation::Report& report);

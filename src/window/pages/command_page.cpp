@@ -126,7 +126,7 @@ Element Permissions() {
                   Label("超管多个用|分割："),
                   Edit("指令系统_超管").Bind(kSuperAdminList),
                   Column({Check("指令系统_是否提示权限不足", "权限不足提示").Bind(kRefuseAloud),
-                          DefaultButton(kRefusalBox, kDefaultRefusal).Named("指令系统_默认")}),
+                          DefaultButton("指令系统_默认", kRefusalBox, kDefaultRefusal)}),
                   TextArea(kRefusalBox).Bind(kRefusal, kDefaultRefusal).Height(54),
               }));
 }

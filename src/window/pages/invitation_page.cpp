@@ -26,7 +26,8 @@ void LoadInvitationPage(const Context& context, Settings& settings, Form& form) 
 
 Element Notice(std::string_view caption, const NoticeSetting& notice) {
   return NoticeEditor(Check(Concat("邀请系统_", caption, "开关"), caption),
-                      Concat("邀请系统_", caption, "提示"), notice);
+                      Concat("邀请系统_", caption, "默认"), Concat("邀请系统_", caption, "提示"),
+                      notice);
 }
 
 }  // namespace

@@ -79,21 +79,22 @@ Element VerificationOptions() {
 }
 
 Element Verification() {
-  return Box("进群验证", Column({
-                             Row({VerificationOptions(), Blank().Width(12),
-                                  Column({Hint("发言验证:在群内发言即为验证\r\n\r\n"
-                                               "验证码：发送包含随机验证码的信息验证\r\n\r\n"
-                                               "自定义文本验证:发送包含自定义语句信息验证"),
-                                          Space()})}),
-                             Row({
-                                 TemplateEditor(Label("验证语句"), "审核系统_验证语句",
-                                                kChallengeText, kDefaultChallengeText),
-                                 TemplateEditor(Label("成功语句"), "审核系统_成功语句", kPassedText,
-                                                kDefaultPassedText),
-                                 TemplateEditor(Label("失败语句"), "审核系统_失败语句", kFailedText,
-                                                kDefaultFailedText),
-                             }),
-                         }));
+  return Box("进群验证",
+             Column({
+                 Row({VerificationOptions(), Blank().Width(12),
+                      Column({Hint("发言验证:在群内发言即为验证\r\n\r\n"
+                                   "验证码：发送包含随机验证码的信息验证\r\n\r\n"
+                                   "自定义文本验证:发送包含自定义语句信息验证"),
+                              Space()})}),
+                 Row({
+                     TemplateEditor(Label("验证语句"), "审核系统_验证语句默认", "审核系统_验证语句",
+                                    kChallengeText, kDefaultChallengeText),
+                     TemplateEditor(Label("成功语句"), "审核系统_成功语句默认", "审核系统_成功语句",
+                                    kPassedText, kDefaultPassedText),
+                     TemplateEditor(Label("失败语句"), "审核系统_失败语句默认", "审核系统_失败语句",
+                                    kFailedText, kDefaultFailedText),
+                 }),
+             }));
 }
 
 }  // namespace

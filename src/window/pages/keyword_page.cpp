@@ -129,7 +129,7 @@ Element Boxes() {
                          Check(kNotifyBox, "违规通知主人"),
                      }),
                      Column({Label("回复内容："),
-                             DefaultButton(kReplyBox, kDefaultReply).Named("词汇检测_回复默认")}),
+                             DefaultButton("词汇检测_回复默认", kReplyBox, kDefaultReply)}),
                      TextArea(kReplyBox).Height(84),
                  });
 }

@@ -12,8 +12,8 @@ Element AntiRecall() {
   return Box(
       "防撤回",
       Column({
-          NoticeEditor(Check("撤回系统_防撤回开关", "防撤回"), "撤回系统_防撤回提示",
-                       violation::kAntiRecall),
+          NoticeEditor(Check("撤回系统_防撤回开关", "防撤回"), "撤回系统_防撤回默认",
+                       "撤回系统_防撤回提示", violation::kAntiRecall),
           Check("撤回系统_防撤回跳过", "跳过管理层").Bind(violation::kAntiRecallSparesAdmins),
           ReportEditor(Check("撤回系统_撤回信息通知开关", "防撤回通知QQ："),
                        "撤回系统_撤回信息通知QQ", violation::kAntiRecallReport),
@@ -24,8 +24,8 @@ Element FlashRestore() {
   return Box(
       "闪照还原",
       Column({
-          NoticeEditor(Check("撤回系统_闪照还原开关", "闪照还原"), "撤回系统_闪照还原提示",
-                       violation::kFlashRestore),
+          NoticeEditor(Check("撤回系统_闪照还原开关", "闪照还原"), "撤回系统_闪照还原默认",
+                       "撤回系统_闪照还原提示", violation::kFlashRestore),
           Check("撤回系统_闪照还原跳过", "跳过管理层").Bind(violation::kFlashRestoreSparesAdmins),
           ReportEditor(Check("撤回系统_闪照信息通知开关", "闪照信息通知QQ："),
                        "撤回系统_闪照信息通知QQ", violation::kFlashRestoreReport),

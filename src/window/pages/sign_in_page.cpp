@@ -52,9 +52,9 @@ Element Options() {
 Element Replies() {
   return Box("签到提示", Row({
                              NoticeEditor(Check("签到系统_签到成功开关", "签到成功提示"),
-                                          "签到系统_签到成功提示", kSuccess),
+                                          "签到系统_成功默认", "签到系统_签到成功提示", kSuccess),
                              NoticeEditor(Check("签到系统_签到失败开关", "签到失败提示"),
-                                          "签到系统_签到失败提示", kFailure),
+                                          "签到系统_失败默认", "签到系统_签到失败提示", kFailure),
                          }));
 }
 

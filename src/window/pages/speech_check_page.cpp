@@ -26,7 +26,7 @@ Element Limit(std::string_view control, const Setting& setting) {
 Element ReplyRow(std::string_view stem, const Setting& setting, std::string_view defaultText) {
   const std::string box = Name(Concat(stem, "提示"));
   return Row({Label("提示："), TextArea(box).Bind(setting, defaultText),
-              DefaultButton(box, defaultText).Width(48)});
+              DefaultButton(Name(Concat(stem, "默认")), box, defaultText).Width(48)});
 }
 
 Element CheckEditor(const SpeechCheck& box, Elements limit) {
