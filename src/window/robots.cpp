@@ -39,8 +39,11 @@ RobotGroups ListGroups(const Context& context, std::string_view robotItem) {
 
   Settings settings(context.store, robot);
   const std::string last = window_state::LastGroup(settings);
-  const auto found = std::ranges::find_if(
-      listed.groups, [&last](const std::string& item) { return item.starts_with(last); });
+  // As the selector finds an item by its text: the first that begins with it, whatever the case of
+  // its Latin letters.
+  const auto found = std::ranges::find_if(listed.groups, [&last](std::string_view item) {
+    return EqualsIgnoringCase(item.substr(0, last.size()), last);
+  });
   if (!last.empty() && found != listed.groups.end()) listed.lastGroup = *found;
   return listed;
 }

@@ -76,6 +76,11 @@ TEST_F(SettingsWindowTest, TheLastGroupIsRememberedUntilItIsRenamed) {
   host.SetGroups(kRobot, {{kGroup, "一群"}, {kOtherGroup, "新名"}});
   Open();
   EXPECT_EQ(Shown().Text("组合框2"), "555555——一群");
+
+  host.SetGroups(kRobot, {{kGroup, "一群"}, {kOtherGroup, "Team 二"}});
+  Put(kStateFile, "10001", "上次操作", "666666——tEAM");
+  Open();
+  EXPECT_EQ(Shown().Text("组合框2"), "666666——Team 二");
 }
 
 TEST_F(SettingsWindowTest, AGroupReloadsItsOwnPagesAndARobotReloadsMore) {
