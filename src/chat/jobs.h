@@ -41,8 +41,9 @@ class JobTable {
   int32_t lastIndex_ = 0;
 };
 
-// The members of each robot whose right answer to the join verification could not be saved. Their
-// countdowns end all the same; a new challenge forgets the mark.
+// The members of each robot whose right answer to the join verification is not saved: while it is
+// being saved, or for good when it could not be. Their countdowns end all the same, and they are
+// no longer judged. A new challenge forgets the mark.
 class UnsavedPasses {
  public:
   void Add(QQ robot, QQ member) {

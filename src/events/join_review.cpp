@@ -49,8 +49,8 @@ std::optional<std::string> FindObjection(Settings& rules, const Applicant& appli
   return std::nullopt;
 }
 
-// Nothing when a black list that would have been consulted cannot be read: the request is then
-// left to the administrators.
+// Nothing when a black list that would have been consulted cannot be read and no other holds the
+// applicant: the request is then left to the administrators.
 std::optional<Verdict> Judge(Settings& rules, const Applicant& applicant) {
   using enum GroupRequestAction;
   // An approving word is the group's password: it beats even the black lists.
@@ -61,7 +61,7 @@ std::optional<Verdict> Judge(Settings& rules, const Applicant& applicant) {
   const std::string usual = rules.Get(join::kOnRequest);
   if (usual == join::kReject) return Verdict{kReject, rules.Get(join::kRejectionReason)};
   if (usual == join::kIgnore) return Verdict{kIgnore};
-  if (applicant.bans.unread) return std::nullopt;
+  if (applicant.bans.unread && !applicant.bans.ban) return std::nullopt;
 
   const std::optional<std::string> objection = FindObjection(rules, applicant);
   return objection ? Verdict{kReject, *objection} : Verdict{kApprove};

@@ -87,9 +87,9 @@ void HandleRobotJoined(Group& group) {
   const GroupNumber model = settings.GetInt64(owner_config::kTemplateGroup);
   if (model == 0) return;
   Settings source = settings.ForGroup(model);
-  if (CopyGroupSettings(source, settings) == CopyResult::kNotRead) {
-    LogFailedRead(group, source.FailedPath());
-  }
+  const CopyResult copied = CopyGroupSettings(source, settings);
+  if (copied == CopyResult::kNotRead) LogFailedRead(group, source.FailedPath());
+  if (copied == CopyResult::kNotSaved) LogFailedSave(group);
 }
 
 }  // namespace suiming

@@ -108,7 +108,9 @@ void Challenge(Group& group, QQ member, NewcomerTexts texts) {
 bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
                              std::string_view groupName) {
   Settings& settings = group.settings;
+  UnsavedPasses& unsaved = group.context.jobs.unsavedPasses;
   const std::string key = std::to_string(sender);
+  if (unsaved.Contains(group.robot, sender)) return false;
   if (settings.Get(pending_verification::kSecondsLeft, key).empty()) return false;
 
   const auto [passes, reminder] =
@@ -118,7 +120,9 @@ bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
     if (!reminder.empty()) group.Say(Mention(sender) + reminder);
     return false;
   }
-  // Before the greeting, whose avatar may take longer to fetch than the countdown has left.
+  // Before the greeting, whose avatar may take longer to fetch than the countdown has left. Marked
+  // first, so that no tick of the countdown comes between.
+  unsaved.Add(group.robot, sender);
   bool inTime = false;
   const bool saved = settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
     inTime = pending_verification::Remove(ini, sender);
@@ -126,9 +130,9 @@ bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
   if (!saved) {
     // He is not greeted, but the message goes no further and the time-out spares him.
     LogFailedSave(group);
-    group.context.jobs.unsavedPasses.Add(group.robot, sender);
     return true;
   }
+  unsaved.Forget(group.robot, sender);
   if (!inTime) return false;
   Greet(group, sender, groupName);
   return true;
@@ -140,12 +144,8 @@ void ExpireJoinVerification(const Context& context, int32_t index, const std::st
 
   Group group(context, job->robot, job->group);
   do {
-    if (context.jobs.unsavedPasses.Contains(job->robot, job->member)) {
-      BestEffort(group.settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
-        pending_verification::Remove(ini, job->member);
-      }));
-      return;
-    }
+    // The entry is left alone: the answer may be being saved this moment.
+    if (context.jobs.unsavedPasses.Contains(job->robot, job->member)) return;
     const Countdown state = Tick(group.settings, job->member);
     if (state == Countdown::kTimeUp) Expel(group, job->member);
     if (state != Countdown::kRunning) return;

@@ -151,7 +151,7 @@ TEST_F(JoinTest, APassThatCannotBeSavedIsNotGreetedButEndsTheMessageAndTheCountd
   const auto logged = AllOf(HasSubstr("保存失败"), HasSubstr("验证.ini"));
   EXPECT_THAT(Say(kNewcomer, "到"), ElementsAre(logged));
   EXPECT_EQ(Advance(1min), Acts());
-  EXPECT_FALSE(HasPendingEntries());
+  // He is judged no more, and his messages go where everybody's do.
   EXPECT_EQ(Say(kNewcomer, "到"), Acts{"撤回消息_群聊 10001 555555 7003 3"});
 
   failures = 1000;
@@ -215,9 +215,9 @@ TEST_F(JoinTest, ABlackListThatCannotBeReadLetsNobodyInByReview) {
   data.Block(kBlackList);
   EXPECT_EQ(Apply(), Acts{LoggedReadFailure(kBlackList)});
   EXPECT_EQ(Apply("对暗号"), Acts{Answered(11)});
+  // Keeping out one whom the other list holds is right whatever the first would have said.
   data.Write(kGlobalBlackList, "60001\r\n");
-  EXPECT_EQ(Apply(), Acts{LoggedReadFailure(kBlackList)});
-  // Kicking one whom the other list holds is right whatever the first would have said.
+  EXPECT_EQ(Apply(), Acts{Answered(12)});
   EXPECT_EQ(Join(), Acts({Kicked(60001), Said("[@60001] 因存在于全局黑名单已被踢出")}));
 }
 
@@ -287,6 +287,10 @@ TEST_F(JoinTest, OnlyTheRobotsOwnJoinIsHandledInAGroupThatIsOff) {
   EXPECT_EQ(Stored("全局配置\\分群开关.ini", "10001", "666666"), "1");
   EXPECT_EQ(Stored(GroupFile("菜单", kOtherGroup), "配置", "是否开启"), "1");
   EXPECT_THAT(Deliver(robotJoined), ElementsAre(HasSubstr("框架QQ不是本群管理层")));
+
+  data.Block(GroupFile("违规检测"));
+  EXPECT_THAT(Deliver(robotJoined), ElementsAre(LoggedReadFailure(GroupFile("违规检测")),
+                                                HasSubstr("框架QQ不是本群管理层")));
 }
 
 class MemberCountTest : public JoinTest {

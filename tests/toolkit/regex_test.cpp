@@ -59,7 +59,6 @@ TEST(RegexObject, KeepsMatchesAndGroupsForReading) {
   EXPECT_EQ(regex.Replace("x"), "");
   ASSERT_TRUE(regex.Execute(R"((甲)?(\d+))", std::string("甲1和22。")));
   const RegexObject copy = regex;
-  copy.Noop();
 
   EXPECT_FALSE(regex.Execute("(", "("));
   EXPECT_EQ(regex.MatchCount(), 0);
