@@ -77,9 +77,9 @@ struct Call : Match {
 
 // After a write that failed: tells the host's log which file it was, and the sender that it failed.
 void LogFailedSave(const Group& group);
+void ReportFailedSave(const Group& group, QQ sender);
 
 // After a file that exists could not be read, where acting as if it were empty might do harm.
 void LogFailedRead(const Group& group, std::string_view path);
-void ReportFailedSave(const Group& group, QQ sender);
 
 }  // namespace suiming

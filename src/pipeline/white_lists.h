@@ -10,8 +10,9 @@ namespace suiming {
 enum class WhiteListing {
   kNotListed,
   kListed,
-  kUnknown,  // Not on a list that could be read, and one that counts could not: the settings'
-             // FailedPath.
+  // On no list that could be read, while one that counts could not be: the settings' FailedPath
+  // names it.
+  kUnknown,
 };
 
 // Whether the member is on the group's or the global white list. Each counts only while its switch
