@@ -1,4 +1,4 @@
-#include "commands/special_recall_commands.h"
+#include "commands/content_recall_commands.h"
 
 #include "settings/violation_config_file.h"
 
