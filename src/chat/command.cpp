@@ -76,8 +76,10 @@ void LogFailedSave(const Group& group) {
   group.host.OutputLog(Concat("保存失败：", group.settings.FailedPath()));
 }
 
-void LogFailedRead(const Group& group, std::string_view path) {
-  group.host.OutputLog(Concat("读取失败：", path));
+void LogFailedRead(const Group& group) { LogFailedRead(group, group.settings); }
+
+void LogFailedRead(const Group& group, const Settings& from) {
+  group.host.OutputLog(Concat("读取失败：", from.FailedPath()));
 }
 
 void ReportFailedSave(const Group& group, QQ sender) {

@@ -79,7 +79,9 @@ struct Call : Match {
 void LogFailedSave(const Group& group);
 void ReportFailedSave(const Group& group, QQ sender);
 
-// After a file that exists could not be read, where acting as if it were empty might do harm.
-void LogFailedRead(const Group& group, std::string_view path);
+// After a file that exists could not be read, where acting as if it were empty might do harm: tells
+// the host's log which file it was. `from` is the view of another group through which it was read.
+void LogFailedRead(const Group& group);
+void LogFailedRead(const Group& group, const Settings& from);
 
 }  // namespace suiming

@@ -82,7 +82,7 @@ void ReviewJoinRequest(Group& group, QQ requester, std::string_view nickname, in
   const std::optional<Verdict> verdict =
       Judge(group.settings, {nickname, message, bans, profile, isMemberOf});
   if (!verdict) {
-    LogFailedRead(group, group.settings.FailedPath());
+    LogFailedRead(group);
     return;
   }
   group.host.HandleGroupVerification(group.robot, group.number, requester, eventSeq,

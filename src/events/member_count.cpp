@@ -82,7 +82,7 @@ void ControlMemberCount(Group& group, QQ newcomer) {
 
   std::optional<std::vector<QQListFile>> whiteLists = SparingLists(group.settings);
   if (!whiteLists) {
-    LogFailedRead(group, group.settings.FailedPath());
+    LogFailedRead(group);
     return;
   }
   const std::string rule = group.settings.Get(join::kRemovalOrder);

@@ -44,7 +44,7 @@ void CompareCard(Group& group, const GroupMemberEntry& member) {
   if (recorded == member.card || recorded == AsReadBack(FirstLine(member.card))) return;
   const WhiteListing listing = FindOnWhiteLists(group.settings, member.qq, lists::kSkipCardWatch,
                                                 lists::kGlobalSkipCardWatch);
-  if (listing == WhiteListing::kUnknown) LogFailedRead(group, group.settings.FailedPath());
+  if (listing == WhiteListing::kUnknown) LogFailedRead(group);
   if (listing != WhiteListing::kNotListed) return;
   Act(group, member.qq, recorded);
   Announce(group, member, recorded);

@@ -18,7 +18,7 @@ Verdict SpareWhiteListed(const Inspection& inspection) {
     case WhiteListing::kListed: return Verdict::kSpared;
     case WhiteListing::kUnknown: break;
   }
-  LogFailedRead(inspection.group, inspection.settings.FailedPath());
+  LogFailedRead(inspection.group);
   return Verdict::kSpared;
 }
 
