@@ -76,10 +76,12 @@ void LogFailedSave(const Group& group) {
   group.host.OutputLog(Concat("保存失败：", group.settings.FailedPath()));
 }
 
-void LogFailedRead(const Group& group) { LogFailedRead(group, group.settings); }
+void LogFailedRead(Group& group) { LogFailedRead(group, group.settings); }
 
-void LogFailedRead(const Group& group, const Settings& from) {
-  group.host.OutputLog(Concat("读取失败：", from.FailedPath()));
+void LogFailedRead(const Group& group, Settings& from) {
+  for (const std::string& path : from.TakeUnreadPaths()) {
+    group.host.OutputLog(Concat("读取失败：", path));
+  }
 }
 
 void ReportFailedSave(const Group& group, QQ sender) {

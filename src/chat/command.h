@@ -79,9 +79,10 @@ struct Call : Match {
 void LogFailedSave(const Group& group);
 void ReportFailedSave(const Group& group, QQ sender);
 
-// After a file that exists could not be read, where acting as if it were empty might do harm: tells
-// the host's log which file it was. `from` is the view of another group through which it was read.
-void LogFailedRead(const Group& group);
-void LogFailedRead(const Group& group, const Settings& from);
+// After a file that exists could not be read, where acting as if it were empty might do harm, or
+// an answer would be wrong: tells the host's log each file that the view could not read and has
+// not told of yet. `from` is the view of another group through which it was read.
+void LogFailedRead(Group& group);
+void LogFailedRead(const Group& group, Settings& from);
 
 }  // namespace suiming

@@ -88,7 +88,10 @@ void HandleRobotJoined(Group& group) {
   if (model == 0) return;
   Settings source = settings.ForGroup(model);
   const CopyResult copied = CopyGroupSettings(source, settings);
-  if (copied == CopyResult::kNotRead) LogFailedRead(group, source);
+  if (copied == CopyResult::kNotRead) {
+    LogFailedRead(group, source);
+    LogFailedRead(group);
+  }
   if (copied == CopyResult::kNotSaved) LogFailedSave(group);
 }
 

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "settings/store.h"
 #include "toolkit/text.h"
@@ -11,7 +12,7 @@ const IniFile& Settings::Read(const DataFile& file) {
   if (const IniFile* known = Remembered(file)) return *known;
   std::optional<IniFile> content = store_.Read(NameOf(file));
   if (!content) {
-    NoteFailure(file);
+    NoteUnread(file);
     unreadable_.push_back(file);
   }
   return read_.emplace_front(file, std::move(content).value_or(IniFile())).second;
@@ -40,6 +41,31 @@ std::vector<IniEntry> Settings::Entries(const Section& section) {
   return Read(section.file).Entries(section.name);
 }
 
+std::optional<std::string> Settings::TryGet(const Setting& setting) {
+  if (!IsReadable(setting.section.file)) return std::nullopt;
+  return Get(setting);
+}
+
+std::optional<bool> Settings::TryIsOn(const Setting& setting) {
+  if (!IsReadable(setting.section.file)) return std::nullopt;
+  return IsOn(setting);
+}
+
+std::optional<std::vector<IniEntry>> Settings::TryEntries(const Section& section) {
+  if (!IsReadable(section.file)) return std::nullopt;
+  return Entries(section);
+}
+
+std::optional<bool> Settings::SwitchedListHolds(const Setting& enabled, const ListFile& list,
+                                                QQ member) {
+  const std::optional<bool> on = TryIsOn(enabled);
+  if (on == false) return false;
+  const std::optional<QQListFile> read = TryReadList(list);
+  if (read && !read->Contains(member)) return false;
+  if (!read || !on) return std::nullopt;
+  return true;
+}
+
 bool Settings::Edit(const DataFile& file, const std::function<void(IniFile&)>& change) {
   std::optional<IniFile> content = store_.Edit(NameOf(file), file.flush, change);
   if (!content) {
@@ -62,7 +88,7 @@ bool Settings::Set(const Section& section, std::string_view key, std::string_vie
 std::optional<QQListFile> Settings::TryReadList(const ListFile& list) {
   std::optional<std::string> text = store_.ReadText(NameOf(list.file));
   if (!text) {
-    NoteFailure(list.file);
+    NoteUnread(list.file);
     return std::nullopt;
   }
   return QQListFile(std::move(*text));
@@ -94,5 +120,15 @@ IniFile* Settings::Remembered(const DataFile& file) {
 void Settings::NoteFailure(const DataFile& file) {
   failedPath_ = store_.PathOf(NameOf(file)).Text();
 }
+
+void Settings::NoteUnread(const DataFile& file) {
+  NoteFailure(file);
+  if (std::ranges::find(unreadPaths_, failedPath_) == unreadPaths_.end()) {
+    unreadPaths_.push_back(failedPath_);
+    untoldPaths_.push_back(failedPath_);
+  }
+}
+
+std::vector<std::string> Settings::TakeUnreadPaths() { return std::exchange(untoldPaths_, {}); }
 
 }  // namespace suiming

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/ids.h"
 #include "settings/ini_file.h"
@@ -18,7 +19,12 @@ class Store;
 
 // The stored data as one robot sees it in one group, for the span of one message, event or pass of
 // a loop, on one thread. An INI file is read when it is first needed and then remembered; what is
-// written through this object is seen through it at once. Whatever cannot be read reads as empty.
+// written through this object is seen through it at once.
+//
+// A file that does not exist is empty. One that exists and cannot be read is unknown: Get, IsOn and
+// ReadList give the empty text, off and nobody for it, which is right only where that merely leaves
+// an act out. Wherever its content could stop an act, or an answer would state it, ask with the
+// Try forms, which give nothing for it, and hold back.
 //
 // A new value that depends on the old one is computed inside Edit, never from Get: another thread
 // may have changed it since.
@@ -50,6 +56,15 @@ class Settings {
   int64_t GetInt64(const Setting& setting);
   std::vector<IniEntry> Entries(const Section& section);
 
+  // Nothing when the setting's file exists and cannot be read.
+  std::optional<std::string> TryGet(const Setting& setting);
+  std::optional<bool> TryIsOn(const Setting& setting);
+  std::optional<std::vector<IniEntry>> TryEntries(const Section& section);
+
+  // Whether a list that counts only while its switch is on holds the member; nothing when one of
+  // the two files cannot be read and might say so.
+  std::optional<bool> SwitchedListHolds(const Setting& enabled, const ListFile& list, QQ member);
+
   // One transaction on the file as it is on disk now; Store tells what `change` may do.
   [[nodiscard]] bool Edit(const DataFile& file, const std::function<void(IniFile&)>& change);
 
@@ -68,14 +83,21 @@ class Settings {
   void Refresh() {
     read_.clear();
     unreadable_.clear();
+    unreadPaths_.clear();
+    untoldPaths_.clear();
   }
 
   // The full path of the last file that could not be read or written; empty when there was none.
   const std::string& FailedPath() const { return failedPath_; }
 
+  // The full paths of the files that could not be read since the last Refresh, each once, in the
+  // order met, and since the last call: each is to be told to the host's log once.
+  std::vector<std::string> TakeUnreadPaths();
+
  private:
   IniFile* Remembered(const DataFile& file);
   void NoteFailure(const DataFile& file);
+  void NoteUnread(const DataFile& file);
 
   Store& store_;
   QQ robot_;
@@ -83,6 +105,8 @@ class Settings {
   std::list<std::pair<DataFile, IniFile>> read_;
   std::list<DataFile> unreadable_;
   std::string failedPath_;
+  std::vector<std::string> unreadPaths_;  // Met since the last Refresh.
+  std::vector<std::string> untoldPaths_;  // Of those, the ones not taken yet.
 };
 
 // Marks a write whose failure nobody could be told of: a count or a record on the way to other

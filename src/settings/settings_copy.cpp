@@ -38,11 +38,15 @@ constexpr auto kParts = std::to_array<Setting>({
     {violation::kReceivers},
 });
 
+// A single key goes whether or not it is empty: the target's own value is replaced.
 std::vector<IniEntry> EntriesOf(Settings& source, const Setting& part) {
   if (part.key.empty()) return source.Entries(part.section);
-  const std::string_view value = source.Read(part.section.file).Get(part.section.name, part.key);
-  if (value.empty()) return {};
-  return {{part.key, value}};
+  return {{part.key, source.Read(part.section.file).Get(part.section.name, part.key)}};
+}
+
+// What counts as something set: any key of a section, but only a single key with a value.
+bool HoldsAnything(const Setting& part, const std::vector<IniEntry>& entries) {
+  return part.key.empty() ? !entries.empty() : !entries.front().value.empty();
 }
 
 // Outer blanks and quotes survive only inside a pair of quotes, as they stood in the source.
@@ -58,12 +62,16 @@ CopyResult CopyGroupSettings(Settings& source, Settings& target) {
     std::vector<IniEntry> entries;
   };
   std::vector<Part> found;
+  bool anything = false;
   for (const Setting& part : kParts) {
     if (!source.IsReadable(part.section.file)) return CopyResult::kNotRead;
+    if (!target.IsReadable(part.section.file)) return CopyResult::kNotRead;
     std::vector<IniEntry> entries = EntriesOf(source, part);
+    anything |= HoldsAnything(part, entries);
     if (!entries.empty()) found.push_back({part, std::move(entries)});
   }
-  if (found.empty()) return CopyResult::kNothingFound;
+  // A group number typed wrong must not clear the target's single keys.
+  if (!anything) return CopyResult::kNothingFound;
 
   bool saved = true;
   for (const Part& part : found) {

@@ -352,7 +352,8 @@ TEST_F(AdminCommandsTest, CopiesSettingsByKeyAndLeavesTheGroupsOwnBusiness) {
     EXPECT_EQ(Stored(GroupFile(folder), section, "乙"), own) << folder << section;
   }
   EXPECT_EQ(Stored(GroupFile("问答系统"), "配置", "群聊问答延迟"), "500");
-  EXPECT_EQ(Stored(kMenus, "配置", "是否开启"), "1");
+  // The two single keys go even when the source has none.
+  EXPECT_THAT(data.Read(kMenus), testing::EndsWith("\r\n是否开启=\r\n"));
 }
 
 TEST_F(AdminCommandsTest, ASourceFileThatCannotBeReadCopiesNothing) {
@@ -364,6 +365,16 @@ TEST_F(AdminCommandsTest, ASourceFileThatCannotBeReadCopiesNothing) {
       (Acts{LoggedReadFailure(GroupFile("违规检测", kOtherGroup)), Said("[@40002] 操作失败")}));
   EXPECT_FALSE(data.Has(GroupFile("进群验证")));
   EXPECT_FALSE(data.Has(GroupFile("关键词")));
+}
+
+TEST_F(AdminCommandsTest, ATargetFileThatCannotBeReadCopiesNothing) {
+  Put(GroupFile("进群验证", kOtherGroup), "进群验证", "甲", "新");
+  Put(GroupFile("签到系统", kOtherGroup), "配置", "甲", "新");
+  data.Block(GroupFile("签到系统"));
+  EXPECT_EQ(Say(kAdmin, "复制666666群配置到本群"),
+            (Acts{LoggedReadFailure(GroupFile("签到系统")), Said("[@40002] 操作失败")}));
+  EXPECT_FALSE(data.Has(GroupFile("进群验证")));
+  EXPECT_FALSE(data.Has(kMenus));
 }
 
 TEST_F(AdminCommandsTest, AWarningCountThatCannotBeResetIsReportedAfterTheKick) {
@@ -382,7 +393,6 @@ TEST_F(AdminCommandsTest, AWarningCountThatCannotBeResetIsReportedAfterTheKick) 
 
 TEST_F(AdminCommandsTest, AFailedWriteIsNoSuccess) {
   Put(GroupFile("关键词", kOtherGroup), "默认配置", "甲", "1");
-  data.Write(GroupFile("关键词") + "\\x", "a folder in the file's place");
   data.Write("10001\\菜单", "a file in the folder's place");
   data.Write("10001\\违规检测", "a file in the folder's place");
   for (const char* message :

@@ -26,7 +26,10 @@ Outcome CopySettings(Call& call) {
   switch (CopyGroupSettings(source, call.settings)) {
     case CopyResult::kCopied: return call.Reply({{"[群号]", call.argument}});
     case CopyResult::kNothingFound: return call.OperationFailed();
-    case CopyResult::kNotRead: LogFailedRead(call.group, source); return call.OperationFailed();
+    case CopyResult::kNotRead:
+      LogFailedRead(call.group, source);
+      LogFailedRead(call.group);
+      return call.OperationFailed();
     case CopyResult::kNotSaved: return call.SaveFailed();
   }
   return call.OperationFailed();
