@@ -1,7 +1,5 @@
 #include "chat/command.h"
 
-#include "settings/owner_config_file.h"
-
 namespace suiming {
 namespace {
 
@@ -64,8 +62,7 @@ PermissionLevel Call::Level() const {
 
 bool Call::IsProtected(QQ qq) const {
   // Without the list of owners, anybody may be one.
-  if (!settings.IsReadable(owner_config::kFile)) return true;
-  return !group.IsOwner(sender) && group.IsManagement(qq);
+  return !group.IsOwner(sender) && group.MayBeManagement(qq);
 }
 
 Variable Call::SenderMention() const {

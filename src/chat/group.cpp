@@ -47,6 +47,11 @@ bool Group::IsAdmin(QQ qq) { return HasEntry(AdminList(), kLineBreak, std::to_st
 
 bool Group::IsManagement(QQ qq) { return IsOwner(qq) || IsSuperAdmin(qq) || IsAdmin(qq); }
 
+bool Group::MayBeManagement(QQ qq) {
+  return IsManagement(qq) || !settings.IsReadable(owner_config::kFile) ||
+         !settings.IsReadable(command_config::kFile);
+}
+
 bool Group::IsOwnedByRobot() { return FirstLine(AdminList()) == std::to_string(robot); }
 
 const std::string& Group::AdminList() {

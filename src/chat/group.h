@@ -41,6 +41,8 @@ class Group {
   bool IsSuperAdmin(QQ qq);
   bool IsAdmin(QQ qq);       // The group's owner or one of its administrators.
   bool IsManagement(QQ qq);  // Any of the three.
+  // Or perhaps, as the owner's file or the group's command settings cannot be read.
+  bool MayBeManagement(QQ qq);
   bool IsOwnedByRobot();
 
   // The host's list, asked for until it is not empty.

@@ -10,8 +10,8 @@ namespace suiming {
 enum class WhiteListing {
   kNotListed,
   kListed,
-  // On no list that could be read, while one that counts could not be: the settings' FailedPath
-  // names it.
+  // On no list that could be read, while a list that counts, or the switch of one that holds the
+  // member, could not be: the settings' unread paths name it.
   kUnknown,
 };
 
@@ -22,10 +22,9 @@ inline WhiteListing FindOnWhiteLists(Settings& settings, QQ member, const Settin
   bool unknown = false;
   for (const auto& [consulted, list] : {std::pair(&groupSwitch, &lists::kWhiteListFile),
                                         std::pair(&globalSwitch, &lists::kGlobalWhiteListFile)}) {
-    if (!settings.IsOn(*consulted)) continue;
-    const std::optional<QQListFile> read = settings.TryReadList(*list);
-    if (read && read->Contains(member)) return WhiteListing::kListed;
-    unknown |= !read;
+    const std::optional<bool> holds = settings.SwitchedListHolds(*consulted, *list, member);
+    if (holds == true) return WhiteListing::kListed;
+    unknown |= !holds;
   }
   return unknown ? WhiteListing::kUnknown : WhiteListing::kNotListed;
 }

@@ -310,6 +310,38 @@ TEST_F(ChecksTest, AWhiteListThatCannotBeReadLetsNoCheckPunish) {
   EXPECT_EQ(Speak(kMember, "坏"), Acts{kRecall});
 }
 
+TEST_F(ChecksTest, AFileThatCannotBeReadSparesWhomItMightExempt) {
+  Order({"添加违禁词坏"});
+  data.Write("10001\\黑白名单\\555555白名单.ini", "50001\r\n");
+  data.Write("黑白名单\\全局白名单.ini", "50001\r\n");
+  const struct {
+    std::string file;
+    bool sparesAnybody;  // Not only those on a white list.
+  } files[] = {{GroupFile("黑白名单"), false},
+               {"黑白名单\\配置.ini", false},
+               {"10001\\主人系统\\配置.ini", true},
+               {GroupFile("指令系统"), true}};
+  for (const auto& [file, sparesAnybody] : files) {
+    data.Block(file);
+    EXPECT_EQ(Speak(kMember, "坏"), Acts{LoggedReadFailure(file)}) << file;
+    EXPECT_EQ(Speak(kOtherMember, "坏"),
+              sparesAnybody ? Acts{LoggedReadFailure(file)} : Acts{kRecall})
+        << file;
+    data.Unblock(file);
+  }
+  EXPECT_EQ(Speak(kMember, "坏"), Acts{kRecall});
+}
+
+TEST_F(ChecksTest, EachWhiteListThatCannotBeReadIsLogged) {
+  Order({"添加违禁词坏"});
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "白名单跳过检测", "1");
+  Put("黑白名单\\配置.ini", "全局黑白名单配置", "白名单跳过检测", "1");
+  data.Block("10001\\黑白名单\\555555白名单.ini");
+  data.Block("黑白名单\\全局白名单.ini");
+  EXPECT_EQ(Speak(kMember, "坏"), (Acts{LoggedReadFailure("10001\\黑白名单\\555555白名单.ini"),
+                                        LoggedReadFailure("黑白名单\\全局白名单.ini")}));
+}
+
 TEST_F(ChecksTest, AMemberCannotMakeTheRobotSendALocalFile) {
   Order(
       {"开启字符检测", "设置字数超过提示语句[昵称]", "设置违规信息通知88888", "开启违规信息通知"});

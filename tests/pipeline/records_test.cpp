@@ -121,6 +121,13 @@ TEST_F(CardWatchTest, AWhiteListThatCannotBeReadSparesTheCard) {
   EXPECT_EQ(Advance(1min), Acts{LoggedReadFailure("黑白名单\\全局白名单.ini")});
 }
 
+TEST_F(CardWatchTest, ASwitchThatCannotBeReadSparesTheWhiteListedCard) {
+  Watch("纠正");
+  data.Write("黑白名单\\全局白名单.ini", "50001\r\n");
+  data.Block("黑白名单\\配置.ini");
+  EXPECT_EQ(Advance(1min), Acts{LoggedReadFailure("黑白名单\\配置.ini")});
+}
+
 TEST_F(CardWatchTest, DoesNotWatchCardsThatItCouldNotRecord) {
   Put(file, "配置", "执行", "踢出");
   data.Block(file + ".tmp");

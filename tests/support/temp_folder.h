@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/files.h"
 
 namespace suiming {
@@ -38,6 +40,13 @@ class TempFolder {
   void Block(std::string_view name) const {
     FileSystem().Remove(Root() + name);
     FileSystem().CreateFolders(Root() + name);
+  }
+
+  // Takes such a folder away again, so that the file is missing.
+  void Unblock(std::string_view name) const {
+    std::string native = GbkToUtf8((Root() + name).Text());
+    std::ranges::replace(native, '\\', '/');
+    std::filesystem::remove(native);
   }
 
  private:

@@ -32,7 +32,7 @@ Verdict CheckCard(const Inspection& inspection) {
   const std::string words = inspection.settings.Get(violation::kForbiddenCardWords);
   const std::string_view word = FindForbiddenWord(inspection.message.senderCard, words);
   if (word.empty()) return Verdict::kNothingFound;
-  if (inspection.group.IsManagement(inspection.sender)) return Verdict::kSpared;
+  if (IsExempt(inspection)) return Verdict::kSpared;
 
   Variables variables = SpeakerVariables(inspection, {"[违规名片]", FromMember(word)});
   variables.push_back({"[更改名片]", FromMember(ReplaceCard(inspection.group, inspection.sender))});

@@ -75,7 +75,7 @@ Verdict CheckSpecialContent(const Inspection& inspection) {
   const SpecialKind* special = FindSpecialKind(inspection.scan.scanText);
   const std::string_view reason = ReasonToRecall(inspection, special);
   if (reason.empty()) return special ? Verdict::kSpared : Verdict::kNothingFound;
-  if (inspection.group.IsManagement(inspection.sender)) return Verdict::kSpared;
+  if (IsExempt(inspection)) return Verdict::kSpared;
 
   Recall(inspection);
   ViolationNotice(inspection, violation::kSpecialRecallReport, "违规信息", "撤回信息", reason,

@@ -77,7 +77,7 @@ Verdict CheckKeywords(const Inspection& inspection) {
   const IniFile file = inspection.settings.Read(keyword::kFile);  // A copy outlives the deletions.
   const std::optional<Hit> hit = FindHit(inspection, file);
   if (!hit) return Verdict::kNothingFound;
-  if (inspection.group.IsManagement(inspection.sender)) return Verdict::kSpared;
+  if (IsExempt(inspection)) return Verdict::kSpared;
 
   const std::string_view action = hit->rule.action;
   const std::chrono::minutes mute(

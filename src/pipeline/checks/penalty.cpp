@@ -34,8 +34,15 @@ std::optional<int64_t> WarningStep(const Inspection& inspection, std::optional<b
 
 }  // namespace
 
+bool IsExempt(const Inspection& inspection) {
+  Group& group = inspection.group;
+  if (!group.MayBeManagement(inspection.sender)) return false;
+  if (!group.IsManagement(inspection.sender)) LogFailedRead(group);
+  return true;
+}
+
 Verdict Punish(const Inspection& inspection, Violation violation) {
-  if (inspection.group.IsManagement(inspection.sender)) return Verdict::kSpared;
+  if (IsExempt(inspection)) return Verdict::kSpared;
 
   Settings& settings = inspection.settings;
   const std::string action = settings.Get(violation.check.action);

@@ -25,6 +25,10 @@ struct Violation {
 // Spares the management. For anybody else it reports, carries out the check's action and replies.
 Verdict Punish(const Inspection& inspection, Violation violation);
 
+// Whether the sender is of the management, or may be as far as the files that cannot be read tell;
+// the host's log is told of those.
+bool IsExempt(const Inspection& inspection);
+
 // The pieces of it, for the checks that go their own way.
 
 // [at发言QQ], then `own`, then [昵称], [换行] and [头像].

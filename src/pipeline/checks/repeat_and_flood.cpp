@@ -48,7 +48,7 @@ Verdict CheckRepeat(const Inspection& inspection) {
                 .isContinued = [&](std::string_view last) { return last == AsReadBack(text); },
                 .limit = settings.GetInt32(violation::kRepeatCheck.limit)};
   if (run.isContinued(settings.Get(run.marks, std::to_string(inspection.sender))) &&
-      inspection.group.IsManagement(inspection.sender)) {
+      IsExempt(inspection)) {
     return Verdict::kSpared;
   }
 
