@@ -16,13 +16,12 @@ constexpr EntryBan kBans[] = {
 EntryBanSearch FindEntryBan(Settings& settings, QQ qq) {
   EntryBanSearch search;
   for (const EntryBan& ban : kBans) {
-    if (!settings.IsOn(ban.enforced)) continue;
-    const std::optional<QQListFile> list = settings.TryReadList(ban.list);
-    if (list && list->Contains(qq)) {
+    const std::optional<bool> holds = settings.SwitchedListHolds(ban.enforced, ban.list, qq);
+    if (holds == true) {
       search.ban = ban;
       break;
     }
-    search.unread |= !list;
+    search.unread |= !holds;
   }
   return search;
 }

@@ -18,7 +18,8 @@ struct EntryBan {
 struct EntryBanSearch {
   // The first enforced list that holds the member: the group's own comes before the global one.
   std::optional<EntryBan> ban;
-  // Whether an enforced list searched on the way could not be read. It was taken to hold nobody.
+  // Whether a list on the way might hold the member and be enforced, but its file or that of its
+  // switch could not be read. It was taken to hold nobody.
   bool unread = false;
 };
 

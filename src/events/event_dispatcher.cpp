@@ -44,10 +44,12 @@ void DispatchRobotEvent(Group& group, const FrameworkEvent& event) {
 
 void DispatchManagedGroupEvent(Group& group, const FrameworkEvent& event) {
   switch (event.eventType) {
-    case kMemberJoined:
-      if (event.targetQQ != group.robot) HandleMemberJoined(group, ArrivalOf(event));
-      ControlMemberCount(group, event.targetQQ);
+    case kMemberJoined: {
+      const bool judged =
+          event.targetQQ == group.robot || HandleMemberJoined(group, ArrivalOf(event));
+      ControlMemberCount(group, event.targetQQ, !judged);
       break;
+    }
     case kJoinRequest:
       ReviewJoinRequest(group, event.targetQQ, event.targetNickname, event.eventSeq, event.content);
       break;

@@ -68,7 +68,7 @@ void Remove(Group& group, QQ member) {
 
 }  // namespace
 
-void ControlMemberCount(Group& group, QQ newcomer) {
+void ControlMemberCount(Group& group, QQ newcomer, bool unjudged) {
   if (!group.settings.IsOn(join::kControlCount)) return;
   const int32_t limit = group.settings.GetInt32(join::kMemberLimit);
   if (limit < 1) return;  // Empty or mistyped, which must not empty the group.
@@ -81,7 +81,7 @@ void ControlMemberCount(Group& group, QQ newcomer) {
   }
 
   std::optional<std::vector<QQListFile>> whiteLists = SparingLists(group.settings);
-  if (!whiteLists) {
+  if (!whiteLists || unjudged) {
     LogFailedRead(group);
     return;
   }

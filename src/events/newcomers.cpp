@@ -59,12 +59,13 @@ void Welcome(Group& group, QQ member, const NewcomerTexts& texts) {
 
 }  // namespace
 
-void HandleMemberJoined(Group& group, const Arrival& arrival) {
+bool HandleMemberJoined(Group& group, const Arrival& arrival) {
   const QQ member = arrival.member;
   // A list that cannot be read can only let in one who should have been kept out.
-  if (const std::optional<EntryBan> ban = FindEntryBan(group.settings, member).ban) {
-    if (group.Kick(member)) group.Say(Concat(Mention(member), ban->notice));
-    return;
+  const EntryBanSearch bans = FindEntryBan(group.settings, member);
+  if (bans.ban) {
+    if (group.Kick(member)) group.Say(Concat(Mention(member), bans.ban->notice));
+    return true;
   }
   CountJoin(group);
 
@@ -75,6 +76,7 @@ void HandleMemberJoined(Group& group, const Arrival& arrival) {
   if (group.settings.IsOn(join::kVerify)) Challenge(group, member, texts);
   Treat(group, member, texts);
   Welcome(group, member, texts);
+  return !bans.unread;
 }
 
 void HandleRobotJoined(Group& group) {

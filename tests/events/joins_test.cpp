@@ -221,6 +221,20 @@ TEST_F(JoinTest, ABlackListThatCannotBeReadLetsNobodyInByReview) {
   EXPECT_EQ(Join(), Acts({Kicked(60001), Said("[@60001] 因存在于全局黑名单已被踢出")}));
 }
 
+TEST_F(JoinTest, ARefusalSwitchThatCannotBeReadLetsNoListedApplicantIn) {
+  Configure({{"处理验证", "1"}});
+  data.Write(kBlackList, "60001\r\n");
+  data.Block(GroupFile("黑白名单"));
+  EXPECT_EQ(Apply(), Acts{LoggedReadFailure(GroupFile("黑白名单"))});
+  Put("黑白名单\\配置.ini", "全局黑白名单配置", "拒绝进群", "1");
+  data.Write(kGlobalBlackList, "60001\r\n");
+  EXPECT_EQ(Apply(), Acts{Answered(12)});
+  // The switch could only keep out those on its list.
+  data.Write(kBlackList, "60002\r\n");
+  data.Write(kGlobalBlackList, "60002\r\n");
+  EXPECT_EQ(Apply(), Acts{Answered(11)});
+}
+
 TEST_F(JoinTest, ABlackListedNewcomerIsKickedAndGetsNothingElse) {
   Verify("验证码");
   EnforceBlackLists();
@@ -344,6 +358,18 @@ TEST_F(MemberCountTest, AWhiteListThatCannotBeReadSparesEverybody) {
   Configure({{"人数控制全局白名单跳过", "1"}});
   data.Block("黑白名单\\全局白名单.ini");
   EXPECT_EQ(JoinUnder("4", "发言最早"), Acts{LoggedReadFailure("黑白名单\\全局白名单.ini")});
+}
+
+TEST_F(MemberCountTest, NobodyGoesForANewcomerWhomAnUnreadBlackListMightHaveRemoved) {
+  EnforceBlackLists();
+  data.Block(kBlackList);
+  EXPECT_EQ(JoinUnder("4", "发言最早"), Acts{LoggedReadFailure(kBlackList)});
+  data.Unblock(kBlackList);
+  data.Write(kBlackList, "60001\r\n");
+  data.Block(GroupFile("黑白名单"));
+  EXPECT_EQ(JoinUnder("4", "发言最早"), Acts{LoggedReadFailure(GroupFile("黑白名单"))});
+  data.Unblock(GroupFile("黑白名单"));
+  EXPECT_EQ(JoinUnder("4", "发言最早"), Acts({Kicked(70001), Kicked(70003), Kicked(70002)}));
 }
 
 TEST_F(MemberCountTest, AnUnloadEndsTheRun) {
