@@ -64,6 +64,29 @@ class UnsavedPasses {
   std::set<std::pair<QQ, QQ>> passes_;
 };
 
+// The members of each robot whose countdown is running, once for each countdown.
+class RunningCountdowns {
+ public:
+  void Add(QQ robot, QQ member) {
+    const std::scoped_lock lock(mutex_);
+    countdowns_.emplace(robot, member);
+  }
+  void Remove(QQ robot, QQ member) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = countdowns_.find({robot, member}); found != countdowns_.end()) {
+      countdowns_.erase(found);
+    }
+  }
+  bool Contains(QQ robot, QQ member) const {
+    const std::scoped_lock lock(mutex_);
+    return countdowns_.contains({robot, member});
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::multiset<std::pair<QQ, QQ>> countdowns_;
+};
+
 struct CardWatchTarget {
   QQ robot = 0;
   GroupNumber group = 0;
@@ -89,6 +112,7 @@ struct Jobs {
   JobTable<PendingVerification> pendingVerifications;
   JobTable<RecallJob> recallJobs;
   UnsavedPasses unsavedPasses;
+  RunningCountdowns runningCountdowns;
 
   // The start of the minute whose timed messages were sent last.
   std::atomic<LocalTime> lastTimedPass = LocalTime::min();

@@ -15,32 +15,50 @@ constexpr int32_t kLowestCode = 10000;
 constexpr int32_t kHighestCode = 99999;
 constexpr std::chrono::seconds kTick{1};
 
+// Marked as running from before the thread starts, so that no message comes between.
 void StartCountdown(const Context& context, const PendingVerification& job) {
+  context.jobs.runningCountdowns.Add(job.robot, job.member);
   const int32_t index = context.jobs.pendingVerifications.Add(job);
   const bool started = context.tasks.Start(Crew::kJobs, [&context, index](const auto& stop) {
     ExpireJoinVerification(context, index, stop);
   });
   if (started) return;
   context.jobs.pendingVerifications.Take(index);
+  context.jobs.runningCountdowns.Remove(job.robot, job.member);
   context.host.OutputLog(Concat("无法开始验证倒计时：", job.member));
 }
 
-enum class Countdown { kRunning, kCalledOff, kTimeUp };
+// Takes the mark that StartCountdown set.
+struct CountdownEnd {
+  const Context& context;
+  const PendingVerification& job;
+  ~CountdownEnd() { context.jobs.runningCountdowns.Remove(job.robot, job.member); }
+};
+
+enum class Countdown {
+  kRunning,
+  kHeld,  // Neither counted nor ended, while a file that might spare the member cannot be read.
+  kCalledOff,
+  kTimeUp,
+};
 
 // One transaction, so that an entry that was just removed is never written back, and so that of an
-// answer and the time-out only one finds the entry.
-Countdown Tick(Settings& settings, QQ member) {
+// answer and the time-out only one finds the entry. The time is up only while `mayExpel`.
+Countdown Tick(Settings& settings, QQ member, bool mayExpel) {
+  if (!settings.IsReadable(pending_verification::kFile)) return Countdown::kHeld;
   const std::string key = std::to_string(member);
   Countdown state = Countdown::kRunning;
   const bool saved = settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
     const std::string_view left = ini.Get(pending_verification::kSecondsLeft.name, key);
     if (left.empty()) {
       state = Countdown::kCalledOff;
-    } else if (ToInt64(left) == 1) {
+    } else if (ToInt64(left) != 1) {
+      ini.Add(pending_verification::kSecondsLeft.name, key, -1);
+    } else if (mayExpel) {
       state = Countdown::kTimeUp;
       pending_verification::Remove(ini, member);
     } else {
-      ini.Add(pending_verification::kSecondsLeft.name, key, -1);
+      state = Countdown::kHeld;
     }
   });
   return saved ? state : Countdown::kRunning;
@@ -111,7 +129,15 @@ bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
   UnsavedPasses& unsaved = group.context.jobs.unsavedPasses;
   const std::string key = std::to_string(sender);
   if (unsaved.Contains(group.robot, sender)) return false;
-  if (settings.Get(pending_verification::kSecondsLeft, key).empty()) return false;
+  const std::optional<std::string> left =
+      settings.TryGet({pending_verification::kSecondsLeft, key});
+  if (!left && !group.context.jobs.runningCountdowns.Contains(group.robot, sender)) return false;
+  if (left && left->empty()) return false;
+  // His message may be his answer, which nothing else may take; he is judged once both can be read.
+  if (!left || !settings.IsReadable(join::kFile)) {
+    LogFailedRead(group);
+    return true;
+  }
 
   const auto [passes, reminder] =
       JudgeAnswer(content, settings.Get(join::kVerifyMode),
@@ -141,14 +167,20 @@ bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
 void ExpireJoinVerification(const Context& context, int32_t index, const std::stop_token& stop) {
   const std::optional<PendingVerification> job = context.jobs.pendingVerifications.Take(index);
   if (!job) return;
+  const CountdownEnd end{context, *job};
 
   Group group(context, job->robot, job->group);
+  bool held = false;
   do {
     // The entry is left alone: the answer may be being saved this moment.
     if (context.jobs.unsavedPasses.Contains(job->robot, job->member)) return;
-    const Countdown state = Tick(group.settings, job->member);
+    const Countdown state =
+        Tick(group.settings, job->member, group.settings.IsReadable(join::kFile));
     if (state == Countdown::kTimeUp) Expel(group, job->member);
-    if (state != Countdown::kRunning) return;
+    if (state == Countdown::kCalledOff || state == Countdown::kTimeUp) return;
+    // Told once for each time that it comes to a hold, not every second.
+    if (state == Countdown::kHeld && !held) LogFailedRead(group);
+    held = state == Countdown::kHeld;
     group.settings.Refresh();
   } while (context.clock.DelayWithEvents(kTick, stop));
 }

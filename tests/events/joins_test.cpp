@@ -159,6 +159,35 @@ TEST_F(JoinTest, APassThatCannotBeSavedIsNotGreetedButEndsTheMessageAndTheCountd
   EXPECT_EQ(Advance(1min), Acts());
 }
 
+TEST_F(JoinTest, AnUnreadableJoinFileHoldsTheNewcomersJudgementAndHisTimeOut) {
+  EXPECT_THAT(Say(kAdmin, "添加违禁词到"), ElementsAre(HasSubstr("成功")));
+  Verify("发言验证", "3");
+  Join();
+  const std::string file = GroupFile("进群验证");
+  data.Block(file);
+  // A keyword rule would have recalled his answer.
+  EXPECT_EQ(Say(kNewcomer, "到"), Acts{LoggedReadFailure(file)});
+  EXPECT_EQ(Advance(1min), Acts{LoggedReadFailure(file)});
+  data.Unblock(file);
+  Verify("发言验证", "3");
+  EXPECT_EQ(Advance(1s), Acts({Kicked(kNewcomer), Said("[@60001]\r\n3到了")}));
+}
+
+TEST_F(JoinTest, AnUnreadablePendingFileHoldsTheJudgementOfThoseWithACountdown) {
+  EXPECT_THAT(Say(kAdmin, "添加违禁词到"), ElementsAre(HasSubstr("成功")));
+  Verify("发言验证", "3");
+  Join();
+  data.Block(kPending);
+  EXPECT_EQ(Say(kNewcomer, "到"), Acts{LoggedReadFailure(kPending)});
+  EXPECT_EQ(Say(kMember, "到"), Acts{"撤回消息_群聊 10001 555555 7003 3"});
+  EXPECT_EQ(Advance(1min), Acts{LoggedReadFailure(kPending)});
+  // Without the file he is pending no more, and the countdown ends.
+  data.Unblock(kPending);
+  EXPECT_EQ(Advance(1s), Acts());
+  EXPECT_EQ(GetContext().tasks.CountRunning(), 0);
+  EXPECT_EQ(Say(kNewcomer, "到"), Acts{"撤回消息_群聊 10001 555555 7004 4"});
+}
+
 TEST_F(JoinTest, RunningCountdownsNeverBringBackAnEntry) {
   constexpr int kEach = 4;
   Verify("发言验证", "1000");
