@@ -53,6 +53,11 @@ Outcome Call::SaveFailed() const {
 
 Outcome Call::OperationFailed() const { return Tell(*this, "操作失败"); }
 
+Outcome Call::ReadFailed() const {
+  LogFailedRead(group);
+  return OperationFailed();
+}
+
 Outcome Call::TargetProtected() const { return Tell(*this, "你无权操作对方QQ"); }
 
 PermissionLevel Call::Level() const {

@@ -65,6 +65,10 @@ struct Call : Match {
   Outcome OperationFailed() const;
   Outcome TargetProtected() const;
 
+  // In place of an answer that a file which cannot be read would have given: OperationFailed, and
+  // the host's log is told which file it was.
+  Outcome ReadFailed() const;
+
   // The level that the group has stored for the command, or else the command's own.
   PermissionLevel Level() const;
 
@@ -74,6 +78,10 @@ struct Call : Match {
   // [at发言人], as this command's reply spells it.
   Variable SenderMention() const;
 };
+
+// What a reply with [结果] says in place of an answer that a file which cannot be read would have
+// given. The host's log is to be told which file it was.
+inline constexpr std::string_view kReadFailedResult = "失败 原因：读取失败";
 
 // After a write that failed: tells the host's log which file it was, and the sender that it failed.
 void LogFailedSave(const Group& group);

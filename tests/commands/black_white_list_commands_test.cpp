@@ -145,5 +145,30 @@ TEST_F(BlackWhiteListCommandsTest, AListThatCannotBeWrittenIsNoSuccess) {
   }
 }
 
+TEST_F(BlackWhiteListCommandsTest, AListThatCannotBeReadIsNeverSaidToLackTheQQ) {
+  const struct {
+    std::string file, remove, lookUp;
+  } lists[] = {{kBlackList, "删黑", "查黑"},
+               {kWhiteList, "删白", "查白"},
+               {kGlobalBlackList, "全局删黑", "查黑"},
+               {kGlobalWhiteList, "全局删白", "查白"}};
+  for (const auto& [file, remove, lookUp] : lists) {
+    const bool global = remove.starts_with("全局");
+    data.Block(file);
+    EXPECT_EQ(Say(Lowest(global), remove + "50002"),
+              (Acts{LoggedReadFailure(file),
+                    Answer(global, remove + "50002(昵称50002)失败 原因：读取失败")}))
+        << file;
+    EXPECT_EQ(Say(kAdmin, lookUp + "50002"),
+              (Acts{LoggedReadFailure(file), Said("[@40002] 失败 原因：读取失败50002(昵称50002)")}))
+        << file;
+    data.Unblock(file);
+  }
+  // What a list that can be read holds is still told.
+  data.Block(kBlackList);
+  data.Write(kGlobalBlackList, "50002\r\n");
+  EXPECT_EQ(Say(kAdmin, "查黑50002"), Acts{Said("[@40002] 在全局黑名单找到QQ：50002(昵称50002)")});
+}
+
 }  // namespace
 }  // namespace suiming

@@ -63,6 +63,10 @@ Outcome EditTarget(Call& call, const ListFile& file, bool (QQListFile::*edit)(QQ
   bool changed = false;
   const bool saved =
       call.settings.EditList(file, [&](QQListFile& list) { changed = (list.*edit)(call.target); });
+  if (!saved && !call.settings.TryReadList(file)) {
+    LogFailedRead(call.group);
+    return ReplyWithResult(call, kReadFailedResult);
+  }
   if (!saved) return call.SaveFailed();
   return ReplyWithResult(call, changed ? "成功" : Concat("失败 原因：", whyUnchanged));
 }
@@ -82,13 +86,13 @@ Outcome UnlistTarget(Call& call, const Colour& colour, const Reach& reach) {
                     Concat("未在", colour.name, "名单找到该QQ"));
 }
 
-std::string WhereListed(Settings& settings, const Colour& colour, QQ qq) {
-  if (settings.ReadList(colour.groupList).Contains(qq)) {
-    return Concat("在本群", colour.name, "名单找到QQ：");
-  }
-  if (settings.ReadList(colour.globalList).Contains(qq)) {
-    return Concat("在全局", colour.name, "名单找到QQ：");
-  }
+// Nothing when the member is on no list that could be read, and one could not be.
+std::optional<std::string> WhereListed(Settings& settings, const Colour& colour, QQ qq) {
+  const std::optional<QQListFile> group = settings.TryReadList(colour.groupList);
+  if (group && group->Contains(qq)) return Concat("在本群", colour.name, "名单找到QQ：");
+  const std::optional<QQListFile> global = settings.TryReadList(colour.globalList);
+  if (global && global->Contains(qq)) return Concat("在全局", colour.name, "名单找到QQ：");
+  if (!group || !global) return std::nullopt;
   return Concat("未在", colour.name, "名单中找到QQ：");
 }
 
@@ -126,7 +130,10 @@ Command LookUp(const Colour& colour) {
           .form = TargetForm,
           .reply = "[at发言人] [结果][被操作QQ]([被操作昵称])",
           .act = [colour](Call& call) {
-            return ReplyWithResult(call, WhereListed(call.settings, colour, call.target));
+            const std::optional<std::string> found =
+                WhereListed(call.settings, colour, call.target);
+            if (!found) LogFailedRead(call.group);
+            return ReplyWithResult(call, found.value_or(std::string(kReadFailedResult)));
           }};
 }
 
