@@ -14,6 +14,9 @@ struct PluginOptions {
   std::string qrUploadEndpoint;
   std::string qrDecodeEndpoint;
   std::string quoteEndpointUrl;
+
+  // The full path of suiming.ini when it exists and could not be read: the defaults hold then.
+  std::string unreadFile;
 };
 
 // `dllFolder` ends with a separator. A relative data directory is resolved now, because a file

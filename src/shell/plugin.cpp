@@ -63,6 +63,12 @@ void Plugin::OnDisable() { StopBackgroundThreads(tasks_); }
 
 void Plugin::OnUnload() { tasks_.Close(); }
 
+void Plugin::OnRegistered() const {
+  if (options_.unreadFile.empty()) return;
+  host_.OutputLog(Concat("读取失败：", options_.unreadFile));
+  host_.OutputLog(Concat("使用数据目录：", options_.dataDirectory.Text()));
+}
+
 void Plugin::ReportException(std::string_view what) const noexcept {
   try {
     host_.OutputLog(Concat("插件内部错误：", what));

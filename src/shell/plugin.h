@@ -28,6 +28,9 @@ class Plugin {
   // Returns when no thread of the plugin runs. It stays usable, but starts none until enabled.
   void OnUnload();
 
+  // Tells the host's log, once there is one, what went wrong before: suiming.ini could not be read.
+  void OnRegistered() const;
+
   // Tells the host's log of an exception that reached the edge of a callback or a thread.
   void ReportException(std::string_view what) const noexcept;
 

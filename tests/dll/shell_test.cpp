@@ -98,6 +98,21 @@ TEST_F(DllTest, WithoutOptionsKeepsItsDataWhereTheHostStoodAtLoad) {
   EXPECT_THAT(folder.Read(kSwitchFile), HasSubstr("200001=1"));
 }
 
+TEST_F(DllTest, SaysWhichDataDirectoryItUsesWhenItsOptionsCannotBeRead) {
+  namespace fs = std::filesystem;
+  folder.Block("suiming.ini");
+  const fs::path before = fs::current_path();
+  fs::current_path((folder.Root() + "data").Utf16());
+  Host host(dll);
+  fs::current_path(before);
+
+  EXPECT_THAT(host.Actions().Take(),
+              testing::ElementsAre("输出日志 读取失败：" + folder.Root().Text() + "suiming.ini",
+                                   "输出日志 使用数据目录：" + folder.Root().Text() + "data\\"));
+  host.Say(kGroup, kOwner, "开启群管");
+  EXPECT_THAT(folder.Read(kSwitchFile), HasSubstr("200001=1"));
+}
+
 TEST_F(DllTest, LosesNoSwitchToMessagesOnSeveralThreads) {
   Host host(dll);
   {

@@ -11,7 +11,10 @@ extern "C" {
 
 const char* __stdcall ExportInitialise(TextArgument apiDescription, TextArgument pluginKey) {
   return Keep(KeptText::kInitResultText, EnterBriefly([&](const Context& context) {
-                return RegisterPlugin(context.host, apiDescription, pluginKey, Callbacks());
+                std::string manifest =
+                    RegisterPlugin(context.host, apiDescription, pluginKey, Callbacks());
+                LoadedPlugin().OnRegistered();
+                return manifest;
               }));
 }
 
