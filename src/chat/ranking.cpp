@@ -16,9 +16,11 @@ void SortByExchange(std::vector<RankEntry>& entries) {
 
 }  // namespace
 
-std::vector<RankEntry> StoredCounts(Settings& settings, const Section& section) {
+std::optional<std::vector<RankEntry>> StoredCounts(Settings& settings, const Section& section) {
+  const std::optional<std::vector<IniEntry>> stored = settings.TryEntries(section);
+  if (!stored) return std::nullopt;
   std::vector<RankEntry> entries;
-  for (const auto& [qq, count] : settings.Entries(section)) {
+  for (const auto& [qq, count] : *stored) {
     entries.push_back({ToInt64(qq), ToInt32(count)});
   }
   return entries;

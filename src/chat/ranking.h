@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@ struct RankEntry {
   int64_t count = 0;
 };
 
-// The entries of a section that holds a count under each QQ, in file order.
-std::vector<RankEntry> StoredCounts(Settings& settings, const Section& section);
+// The entries of a section that holds a count under each QQ, in file order. Nothing when the file
+// cannot be read.
+std::optional<std::vector<RankEntry>> StoredCounts(Settings& settings, const Section& section);
 
 // The ten highest counts, each as "第1名<nickname>(<QQ>):<count><unit>" and a line break. It holds
 // nicknames, so it enters a template through FromMember.

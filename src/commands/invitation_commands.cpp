@@ -82,6 +82,7 @@ Outcome ReplyWithRanking(const Call& call, std::vector<RankEntry> inviters) {
 }
 
 Outcome RankInviters(Call& call) {
+  if (!call.settings.IsReadable(invitation::kFile)) return call.ReadFailed();
   // A copy, since a repair ends the life of the views into the file.
   const IniFile records = call.settings.Read(invitation::kFile);
   std::vector<RankEntry> inviters;
@@ -94,7 +95,10 @@ Outcome RankInviters(Call& call) {
 
 Outcome RankTodaysInviters(Call& call) {
   const std::string today = invitation::DayCountSection(call.group.context.clock.Now());
-  return ReplyWithRanking(call, StoredCounts(call.settings, {invitation::kFile, today}));
+  std::optional<std::vector<RankEntry>> inviters =
+      StoredCounts(call.settings, {invitation::kFile, today});
+  if (!inviters) return call.ReadFailed();
+  return ReplyWithRanking(call, std::move(*inviters));
 }
 
 }  // namespace

@@ -53,8 +53,11 @@ Outcome DeleteWord(Call& call) {
 }
 
 Outcome ListWords(Call& call) {
+  const std::optional<std::vector<IniEntry>> rules =
+      call.settings.TryEntries(keyword::kRules.section);
+  if (!rules) return call.ReadFailed();
   std::vector<std::string_view> words;
-  for (const IniEntry& rule : call.settings.Entries(keyword::kRules.section)) {
+  for (const IniEntry& rule : *rules) {
     if (!rule.value.empty()) words.push_back(FirstField(rule.value));
   }
   return call.Reply({{"[违禁词]", FromMember(Join(words, "|"))}});

@@ -6,6 +6,7 @@ namespace suiming {
 namespace {
 
 Outcome ShowRecord(Call& call) {
+  if (!call.settings.IsReadable(sign_in::kFile)) return call.ReadFailed();
   const LocalTime now = call.group.context.clock.Now();
   const auto stored = [&](std::string_view section, std::string_view whenEmpty) {
     return call.settings.GetOr({{sign_in::kFile, section}, std::to_string(call.target)}, whenEmpty);

@@ -39,8 +39,10 @@ std::string Listing(const std::vector<IniEntry>& entries) {
 }
 
 Outcome List(Call& call) {
-  return call.ReplyBreakingLinesLast(
-      {{"[定时数据]", Listing(call.settings.Entries(timed::kEntries.section))}});
+  const std::optional<std::vector<IniEntry>> entries =
+      call.settings.TryEntries(timed::kEntries.section);
+  if (!entries) return call.ReadFailed();
+  return call.ReplyBreakingLinesLast({{"[定时数据]", Listing(*entries)}});
 }
 
 // An entry is named by its whole key or by its number.

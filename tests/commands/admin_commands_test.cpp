@@ -377,6 +377,31 @@ TEST_F(AdminCommandsTest, ATargetFileThatCannotBeReadCopiesNothing) {
   EXPECT_FALSE(data.Has(kMenus));
 }
 
+TEST_F(AdminCommandsTest, AQueryOfAFileThatCannotBeReadAnswersThatItFailed) {
+  const struct {
+    std::string file;
+    QQ sender;
+    std::string_view query;
+  } queries[] = {
+      {kViolations, kAdmin, "查警告次数50001"},
+      {kStatistics, kAdmin, "今日数据"},
+      {kStatistics, kAdmin, "发言排行"},
+      {GroupFile("关键词"), kAdmin, "查违禁词"},
+      {GroupFile("签到系统"), kAdmin, "查签到数据50001"},
+      {"定时系统\\定时.ini", kSuperAdmin, "查定时任务"},
+      {GroupFile("邀请系统"), kMember, "邀请排行"},
+      {GroupFile("邀请系统"), kMember, "今日邀请排行"},
+      {kCommands, kOwner, "查超管列表"},  // Last: it takes the super administrator away.
+  };
+  for (const auto& [file, sender, query] : queries) {
+    data.Block(file);
+    EXPECT_EQ(Say(sender, query),
+              (Acts{LoggedReadFailure(file), Said(Concat("[@", sender, "] 操作失败"))}))
+        << query;
+    data.Unblock(file);
+  }
+}
+
 TEST_F(AdminCommandsTest, AWarningCountThatCannotBeResetIsReportedAfterTheKick) {
   Put(kViolations, "群内提示", "警告次数", "1");
   Put(kViolations, "群内提示", "警告提示", "[at发言QQ]踢出");

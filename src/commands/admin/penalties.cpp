@@ -46,8 +46,10 @@ Outcome Warn(Call& call) {
 }
 
 Outcome ShowWarnings(Call& call) {
-  const std::string member = std::to_string(call.target);
-  return call.ReplyAboutTarget({{"[警告次数]", call.settings.GetInt64({kWarningCounts, member})}});
+  const std::optional<std::string> count =
+      call.settings.TryGet({kWarningCounts, std::to_string(call.target)});
+  if (!count) return call.ReadFailed();
+  return call.ReplyAboutTarget({{"[警告次数]", ToInt64(*count)}});
 }
 
 Outcome ClearWarnings(Call& call) {

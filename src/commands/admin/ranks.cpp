@@ -80,9 +80,10 @@ Outcome RemoveSuperAdmin(Call& call) {
 }
 
 Outcome ListSuperAdmins(Call& call) {
-  const std::string list = call.settings.Get(kSuperAdminList);
+  const std::optional<std::string> list = call.settings.TryGet(kSuperAdminList);
+  if (!list) return call.ReadFailed();
   return call.Reply(
-      {{"[超管列表]", list.empty() ? "本群还未添加任何人为超管" : "本群超管列表：" + list}});
+      {{"[超管列表]", list->empty() ? "本群还未添加任何人为超管" : "本群超管列表：" + *list}});
 }
 
 Outcome SetCard(Call& call) {

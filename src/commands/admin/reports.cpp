@@ -34,6 +34,7 @@ Outcome ReportStatus(Call& call) {
 }
 
 Outcome ReportToday(Call& call) {
+  if (!call.settings.IsReadable(statistics::kFile)) return call.ReadFailed();
   const std::string day = statistics::TotalsSection(call.group.context.clock.Now());
   const Section totals{statistics::kFile, day};
   const auto total = [&](std::string_view key) { return call.settings.GetOr({totals, key}, "0"); };
@@ -47,8 +48,10 @@ Outcome ReportToday(Call& call) {
 
 Outcome RankSpeakers(Call& call) {
   const std::string day = statistics::SpeakerSection(call.group.context.clock.Now());
-  const std::string ranking =
-      RankingText(call.group, StoredCounts(call.settings, {statistics::kFile, day}), "条");
+  std::optional<std::vector<RankEntry>> counts =
+      StoredCounts(call.settings, {statistics::kFile, day});
+  if (!counts) return call.ReadFailed();
+  const std::string ranking = RankingText(call.group, std::move(*counts), "条");
   return call.Reply({{"[排行数据]", FromMember(ranking + "本排名只显示今日发言前十名")}});
 }
 
