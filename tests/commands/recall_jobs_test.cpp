@@ -56,6 +56,27 @@ TEST_F(RecallJobsTest, AnAdministratorsMessagesNeedTheRobotToOwnTheGroup) {
   EXPECT_THAT(Keys("40002"), ElementsAre());
 }
 
+TEST_F(RecallJobsTest, ALogThatCannotBeReadIsNotSaidToHoldTooFewMessages) {
+  const std::string log = GroupFile("信息记录");
+  Say(kMember, "一");
+  Say(kMember, "二");
+  data.Block(log);
+  EXPECT_EQ(
+      RunToEnd(kOwner, "撤回信息2"),
+      (Acts{LoggedReadFailure(log), Said("[@20001]  撤回失败 原因：读取失败 已成功撤回0条信息")}));
+  // Nor when it cannot be read any more half way.
+  data.Unblock(log);
+  Say(kMember, "三");
+  Say(kMember, "四");
+  host.Answer("撤回消息_群聊", [&](HostArguments) {
+    data.Block(log);
+    return HostResult{.number = 1};
+  });
+  EXPECT_EQ(RunToEnd(kOwner, "撤回信息3"),
+            (Acts{Recalled(6), LoggedReadFailure(log),
+                  Said("[@20001]  撤回失败 原因：读取失败 已成功撤回1条信息")}));
+}
+
 TEST_F(RecallJobsTest, GivesUpAnEntryAfterTenRefusalsAndABrokenOneAtOnce) {
   for (const char* text : {"一", "二", "三"}) Say(kMember, text);
   Put(GroupFile("信息记录"), "50001", "2", "10001[+]555555");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "chat/command.h"
 #include "chat/jobs.h"
 #include "chat/tasks.h"
 #include "commands/admin/forms.h"
@@ -26,12 +27,21 @@ class RecallWalk {
     if (job_.count <= 0) return "";
     if (job_.target && IsOutOfReach(*job_.target)) return "撤回失败 原因：机器人无权操作对方QQ";
 
-    for (const std::string& key : KeysNewestFirst()) {
+    const std::optional<std::vector<IniEntry>> listed =
+        group_.settings.TryEntries({message_log::kFile, List()});
+    bool unread = !listed;
+    for (const std::string& key : listed ? KeysNewestFirst(*listed) : std::vector<std::string>()) {
       if (recalled_ == job_.count || stop_.stop_requested()) break;
-      DealWith(key);
+      unread = !DealWith(key);
+      if (unread) break;
     }
     std::string progress = Concat("已成功撤回", recalled_, "条信息");
     if (recalled_ == job_.count) return progress;
+    // The log may hold more than it could be seen to.
+    if (unread) {
+      LogFailedRead(group_);
+      return Concat("撤回失败 原因：读取失败 ", progress);
+    }
     return Concat("撤回失败 原因：未储存", job_.count, "条信息 ", progress);
   }
 
@@ -46,11 +56,10 @@ class RecallWalk {
                        : message_log::SenderList(entry.sender);
   }
 
-  std::vector<std::string> KeysNewestFirst() {
+  static std::vector<std::string> KeysNewestFirst(const std::vector<IniEntry>& entries) {
     std::vector<std::string> keys;
-    for (const IniEntry& entry : group_.settings.Entries({message_log::kFile, List()})) {
-      keys.emplace_back(entry.key);
-    }
+    keys.reserve(entries.size());
+    for (const IniEntry& entry : entries) keys.emplace_back(entry.key);
     std::ranges::reverse(keys);
     return keys;
   }
@@ -60,16 +69,20 @@ class RecallWalk {
     return sender != group_.robot && group_.IsAdmin(sender) && !group_.IsOwnedByRobot();
   }
 
-  void DealWith(std::string_view key) {
-    const std::string stored = group_.settings.Get({message_log::kFile, List()}, key);
-    const std::optional<MessageLogEntry> entry = MessageLogEntry::Parse(stored);
+  // False when the log could not be read.
+  bool DealWith(std::string_view key) {
+    const std::optional<std::string> stored =
+        group_.settings.TryGet({{message_log::kFile, List()}, key});
+    if (!stored) return false;
+    const std::optional<MessageLogEntry> entry = MessageLogEntry::Parse(*stored);
     if (entry && !job_.target && IsOutOfReach(entry->sender)) {
       Forget(key, std::nullopt);
-      return;
+      return true;
     }
-    if (entry && !Recall(*entry)) return;
+    if (entry && !Recall(*entry)) return true;
     Forget(key, entry);
     Pause();
+    return true;
   }
 
   // False when it was stopped before the host had agreed or had refused for the last time.
