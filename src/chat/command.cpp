@@ -80,10 +80,10 @@ void LogFailedSave(const Group& group) {
 
 void LogFailedRead(Group& group) { LogFailedRead(group, group.settings); }
 
-void LogFailedRead(const Group& group, Settings& from) {
-  for (const std::string& path : from.TakeUnreadPaths()) {
-    group.host.OutputLog(Concat("读取失败：", path));
-  }
+void LogFailedRead(const Group& group, Settings& from) { LogFailedRead(group.host, from); }
+
+void LogFailedRead(const HostApi& host, Settings& from) {
+  for (const std::string& path : from.TakeUnreadPaths()) host.OutputLog(Concat("读取失败：", path));
 }
 
 void ReportFailedSave(const Group& group, QQ sender) {

@@ -92,5 +92,6 @@ void ReportFailedSave(const Group& group, QQ sender);
 // not told of yet. `from` is the view of another group through which it was read.
 void LogFailedRead(Group& group);
 void LogFailedRead(const Group& group, Settings& from);
+void LogFailedRead(const HostApi& host, Settings& from);
 
 }  // namespace suiming

@@ -1,5 +1,6 @@
 #include "events/owner_commands.h"
 
+#include "chat/command.h"
 #include "events/owner_command_parser.h"
 #include "host/api_permissions.h"
 #include "host/host_api.h"
@@ -57,7 +58,9 @@ class OwnerActions {
   }
 
   std::string_view Answer(std::string_view id, std::string_view answer) {
-    const auto message = RelayedMessageRecord::Parse(settings_.Get(owner_relay::kMessages, id));
+    const std::optional<std::string> stored = settings_.TryGet({owner_relay::kMessages, id});
+    if (!stored) return ReadFailed("回复失败");
+    const auto message = RelayedMessageRecord::Parse(*stored);
     if (!message) return "该ID未记录信息";
     if (message->group) {
       host_.SendGroupTempMessage(robot_, *message->group, message->sender, answer);
@@ -68,12 +71,19 @@ class OwnerActions {
   }
 
   std::string_view Decide(std::string_view id, bool approve) {
+    if (!settings_.IsReadable(owner_relay::kFile)) return ReadFailed("处理失败");
     const std::string record = settings_.Get(owner_relay::kRequests, id);
     const bool decided =
         settings_.Get(owner_relay::kRequestKinds, id) == owner_relay::kInvitationKind
             ? DecideInvitation(record, approve)
             : DecideFriendRequest(record, approve);
     return decided ? "处理成功" : "数据为空";
+  }
+
+  // In place of an answer that the records, which cannot be read, would have given.
+  std::string_view ReadFailed(std::string_view failure) {
+    LogFailedRead(host_, settings_);
+    return failure;
   }
 
   bool DecideInvitation(std::string_view record, bool approve) const {

@@ -100,6 +100,14 @@ TEST_F(OwnerChannelTest, ANoticeWhoseRecordWasNotKeptCarriesNoId) {
   EXPECT_THAT(Whisper(kStranger, "你好"), ElementsAre(StartsWith(Told(kOwner, "来源好友："))));
 }
 
+TEST_F(OwnerChannelTest, RecordsThatCannotBeReadAreNotSaidToBeEmpty) {
+  data.Block(kIdFile);
+  const std::string logged = LoggedReadFailure(kIdFile);
+  EXPECT_EQ(Whisper(kOwner, "回复1你好"), (Acts{logged, Told(kOwner, "回复失败")}));
+  EXPECT_EQ(Whisper(kOwner, "同意1"), (Acts{logged, Told(kOwner, "处理失败")}));
+  EXPECT_EQ(Whisper(kOwner, "拒绝1"), (Acts{logged, Told(kOwner, "处理失败")}));
+}
+
 TEST_F(OwnerChannelTest, TheOwnerDecidesAFriendRequestAndAnInvitation) {
   Choose("被加好友", "通知主人");
   Choose("被邀请进群", "通知主人");
