@@ -287,6 +287,21 @@ TEST_F(ChecksTest, AWarningCountThatCannotBeResetIsLogged) {
   EXPECT_EQ(Speak(kMember, "a\nb"), Acts({kKick, Said("[@50001]踢出"), LoggedSaveFailure(config)}));
 }
 
+TEST_F(ChecksTest, AWarningThatCannotBeCountedIsNotTold) {
+  Put(keywords, "默认配置", "处理方式", "警告并撤回");
+  Put(keywords, "默认配置", "回复方式", "群内");
+  Put(keywords, "默认配置", "回复内容", "第[警告次数]次");
+  Order({"添加违禁词坏", "开启行数检测", "设置行数超过执行警告",
+         "设置行数超过提示语句第[警告次数]次", "设置警告次数5"});
+  files.Watch([](FileOperation operation, const Path& path) {
+    return operation != FileOperation::kRename || !EndsWith(path.Text(), "违规检测\\555555.ini");
+  });
+  EXPECT_EQ(Speak(kMember, "a\nb"), Acts{LoggedSaveFailure(config)});
+  EXPECT_EQ(Speak(kMember, "坏"), (Acts{kRecall, LoggedSaveFailure(config)}));
+  data.Block(config);
+  EXPECT_EQ(Speak(kMember, "坏"), (Acts{kRecall, LoggedReadFailure(config)}));
+}
+
 TEST_F(ChecksTest, WhiteListsAndSpecialKindsSkipTheChecks) {
   Order({"添加违禁词坏"});
   EXPECT_EQ(Speak(kMember, "[file,fileId=1,fileName=坏,fileSize=1]"), Acts());

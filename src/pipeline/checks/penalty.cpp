@@ -16,15 +16,25 @@ void FetchValues(std::string_view text, Variables& variables) {
   }
 }
 
-// `kicked` holds the result of the action's own kick, if it had one: there is never a second.
+// `kicked` holds the result of the action's own kick, if it had one: there is never a second. A
+// count that is not known, or not stored, is not told.
 std::optional<int64_t> WarningStep(const Inspection& inspection, std::optional<bool> kicked) {
   Settings& settings = inspection.settings;
   const QQ sender = inspection.sender;
-  if (settings.Get(violation::kWarningLimit).empty()) {
+  const std::optional<std::string> limit = settings.TryGet(violation::kWarningLimit);
+  if (!limit) {
+    LogFailedRead(inspection.group);
+    return std::nullopt;
+  }
+  if (limit->empty()) {
     return int64_t{settings.GetInt32({violation::kWarningCounts, std::to_string(sender)})} + 1;
   }
 
   const Warning warning = AddWarning(settings, sender);
+  if (!warning.saved) {
+    LogFailedSave(inspection.group);
+    return std::nullopt;
+  }
   if (!warning.reachesLimit) return warning.count;
   if (!kicked) kicked = KickAndRecord(inspection.group, sender);
   if (!*kicked) return warning.count;

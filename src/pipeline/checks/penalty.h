@@ -35,7 +35,8 @@ bool IsExempt(const Inspection& inspection);
 Variables SpeakerVariables(const Inspection& inspection, Variable own);
 
 // Kicks, recalls, mutes and warns, in this order, as far as `action` holds their words. Returns the
-// reply's warning count, or nothing when the warnings' own notice has taken the reply's place.
+// reply's warning count, or nothing when the warnings' own notice has taken the reply's place, or
+// the warning could not be counted: the host's log is then told why.
 std::optional<int64_t> ViolationActions(const Inspection& inspection, std::string_view action,
                                         std::chrono::minutes mute);
 
