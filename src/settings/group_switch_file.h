@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "settings/settings.h"
@@ -12,6 +13,12 @@ inline constexpr DataFile kFile{Scope::kGlobal, "全局配置", "分群开关.in
 
 inline bool IsOn(Settings& settings, GroupNumber group) {
   return settings.Read(kFile).Get(std::to_string(settings.Robot()), std::to_string(group)) == kOn;
+}
+
+// Nothing when the file cannot be read.
+inline std::optional<bool> TryIsOn(Settings& settings, GroupNumber group) {
+  if (!settings.IsReadable(kFile)) return std::nullopt;
+  return IsOn(settings, group);
 }
 
 // The robot's groups that have a switch, on or off, in file order.

@@ -93,4 +93,7 @@ inline constexpr std::string_view kGroupList = "超级列表框_群号列表";
 
 inline constexpr std::string_view kSaveFailed = "保存失败";
 
+// What a table shows in place of a value whose file cannot be read.
+inline constexpr std::string_view kReadFailed = "读取失败";
+
 }  // namespace suiming::window

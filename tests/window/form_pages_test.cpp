@@ -352,5 +352,25 @@ TEST_F(FormPagesTest, StatisticsOpenOnTodayAndReadTheTypedDayAsNumbers) {
               ElementsAre("1|555555|一群|0|0|1|2|0", "2|666666|二群|0|0|0|0|0"));
 }
 
+TEST_F(FormPagesTest, TablesShowWhatCouldNotBeRead) {
+  host.SetGroups(kRobot, {{kGroup, "一群", kRobot, 5}, {kOtherGroup, "二群", 7, 6}});
+  host.SetMembers(kGroup, {{11, "甲", "", 0}});
+  Put(GroupFile("菜单", kOtherGroup), "配置", "是否开启", "1");
+  for (const std::string_view folder : {"数据统计", "菜单", "邀请系统", "签到系统"}) {
+    data.Block(GroupFile(folder));
+  }
+  data.Block("全局配置\\分群开关.ini");
+  Open();
+  EXPECT_THAT(Rows("超级列表框_管理"),
+              ElementsAre("1|555555|一群|10001|5|群主|未禁言|未开启|读取失败|读取失败",
+                          "2|666666|二群|7|6|成员|未禁言|未开启|读取失败|已开启"));
+  EXPECT_THAT(Rows("数据统计_列表"),
+              ElementsAre("1|555555|一群|读取失败|读取失败|读取失败|读取失败|读取失败",
+                          "2|666666|二群|0|0|0|0|0"));
+  EXPECT_THAT(Rows("邀请系统_邀请数据"),
+              ElementsAre("1|11|甲|读取失败|读取失败|读取失败|1970年1月1日8时"));
+  EXPECT_THAT(Rows("签到系统_签到列表"), ElementsAre("1|11|甲|读取失败|读取失败|读取失败"));
+}
+
 }  // namespace
 }  // namespace suiming::window

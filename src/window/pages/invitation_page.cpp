@@ -16,11 +16,16 @@ void LoadInvitationPage(const Context& context, Settings& settings, Form& form) 
   for (const GroupMemberEntry& member :
        context.host.GetGroupMemberList(settings.Robot(), settings.Group())) {
     const std::string qq = std::to_string(member.qq);
+    const std::string joined = DateTimeText(TimestampToDateTime(member.joinTime));
+    if (!settings.IsReadable(invitation::kFile)) {
+      const std::string unread(kReadFailed);
+      table.AppendNumbered({qq, member.nickname, unread, unread, unread, joined});
+      continue;
+    }
     const invitation::Counts counts = invitation::ReadCounts(settings.Read(invitation::kFile), qq);
     table.AppendNumbered({qq, member.nickname, std::to_string(counts.total),
                           std::to_string(counts.left),
-                          settings.GetOr({invitation::kInviters, qq}, "无记录"),
-                          DateTimeText(TimestampToDateTime(member.joinTime))});
+                          settings.GetOr({invitation::kInviters, qq}, "无记录"), joined});
   }
 }
 

@@ -18,6 +18,10 @@ constexpr size_t kMenuColumn = 9;
 
 std::string StateText(bool on) { return on ? "已开启" : "未开启"; }
 
+std::string StateText(std::optional<bool> on) {
+  return on ? StateText(*on) : std::string(kReadFailed);
+}
+
 std::string RoleText(const HostApi& host, QQ robot, const GroupListEntry& group) {
   if (group.ownerQQ == robot) return "群主";
   const std::string admins = host.GetAdminList(robot, group.groupNumber);
@@ -37,8 +41,8 @@ void LoadGroupStatus(const Context& context, Settings& settings, Form& form) {
     states.AppendNumbered(
         {number, group.groupName, std::to_string(group.ownerQQ), std::to_string(group.memberCount),
          RoleText(context.host, settings.Robot(), group), MuteText(group.muteTime),
-         StateText(group.allMuted), StateText(group_switch::IsOn(settings, group.groupNumber)),
-         StateText(settings.ForGroup(group.groupNumber).IsOn(menu::kEnabled))});
+         StateText(group.allMuted), StateText(group_switch::TryIsOn(settings, group.groupNumber)),
+         StateText(settings.ForGroup(group.groupNumber).TryIsOn(menu::kEnabled))});
   }
 }
 

@@ -20,6 +20,11 @@ void LoadSignInPage(const Context& context, Settings& settings, Form& form) {
   for (const GroupMemberEntry& member :
        context.host.GetGroupMemberList(settings.Robot(), settings.Group())) {
     const std::string qq = std::to_string(member.qq);
+    if (!settings.IsReadable(kFile)) {
+      const std::string unread(kReadFailed);
+      table.AppendNumbered({qq, member.nickname, unread, unread, unread});
+      continue;
+    }
     table.AppendNumbered({qq, member.nickname, settings.GetOr({{kFile, month}, qq}, "0") + "次",
                           settings.Get({kFile, today}, qq) == kSignedIn ? "已签到" : "未签到",
                           settings.GetOr({kLastSignIns, qq}, "无记录")});

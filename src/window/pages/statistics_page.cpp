@@ -22,12 +22,15 @@ void ListDay(const Context& context, const Settings& robot, std::string_view day
   Table& table = form.List(kGroups);
   for (const GroupListEntry& group : context.host.GetGroupList(robot.Robot())) {
     Settings settings = robot.ForGroup(group.groupNumber);
-    const auto count = [&](std::string_view key) { return settings.GetOr({totals, key}, "0"); };
+    const bool readable = settings.IsReadable(statistics::kFile);
+    const auto count = [&](std::string_view key) {
+      return readable ? settings.GetOr({totals, key}, "0") : std::string(kReadFailed);
+    };
     const size_t speakers = Split(settings.Get(totals, statistics::kSpeakersKey), "|").size();
     table.AppendNumbered({std::to_string(group.groupNumber), group.groupName,
-                          std::to_string(speakers), count(statistics::kMessagesKey),
-                          count(statistics::kJoinsKey), count(statistics::kLeavesKey),
-                          count(statistics::kKicksKey)});
+                          readable ? std::to_string(speakers) : std::string(kReadFailed),
+                          count(statistics::kMessagesKey), count(statistics::kJoinsKey),
+                          count(statistics::kLeavesKey), count(statistics::kKicksKey)});
   }
 }
 
