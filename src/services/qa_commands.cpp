@@ -34,8 +34,10 @@ void RemoveEntries(IniFile& ini, const std::function<bool(const QaEntry&)>& goes
 }
 
 Outcome List(Call& call) {
+  const std::optional<std::vector<IniEntry>> entries = call.settings.TryEntries(kList.section);
+  if (!entries) return call.ReadFailed();
   std::vector<std::string> lines;
-  for (const auto& [key, value] : call.settings.Entries(kList.section)) {
+  for (const auto& [key, value] : *entries) {
     if (const std::optional<QaEntry> entry = QaEntry::Parse(value)) {
       lines.push_back(
           Concat(key, ":问=", entry->question, "答=", entry->answer, "模式=", entry->mode));

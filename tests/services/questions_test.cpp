@@ -79,6 +79,7 @@ TEST_F(QuestionsTest, AnEntryThatIsNotStoredIsNotConfirmed) {
   data.Block(file);
   EXPECT_THAT(Say(kAdmin, "添加模糊问问甲答乙"),
               ElementsAre(HasSubstr("问答系统"), Said("[@40002] 失败 原因：保存失败")));
+  EXPECT_EQ(Say(kAdmin, "查群问答"), (Acts{LoggedReadFailure(file), Said("[@40002] 操作失败")}));
 }
 
 TEST_F(QuestionsTest, InPrivateEveryMatchAnswersAfterItsOwnDelay) {
