@@ -12,7 +12,7 @@ const IniFile& Settings::Read(const DataFile& file) {
   if (const IniFile* known = Remembered(file)) return *known;
   std::optional<IniFile> content = store_.Read(NameOf(file));
   if (!content) {
-    NoteUnread(file);
+    NoteFailure(file);
     unreadable_.push_back(file);
   }
   return read_.emplace_front(file, std::move(content).value_or(IniFile())).second;
@@ -20,7 +20,9 @@ const IniFile& Settings::Read(const DataFile& file) {
 
 bool Settings::IsReadable(const DataFile& file) {
   Read(file);
-  return std::ranges::find(unreadable_, file) == unreadable_.end();
+  if (std::ranges::find(unreadable_, file) == unreadable_.end()) return true;
+  NoteUnread(file);
+  return false;
 }
 
 std::string Settings::Get(const Section& section, std::string_view key) {
@@ -85,10 +87,20 @@ bool Settings::Set(const Section& section, std::string_view key, std::string_vie
          accepted;
 }
 
+QQListFile Settings::ReadList(const ListFile& list) {
+  return LoadList(list).value_or(QQListFile());
+}
+
 std::optional<QQListFile> Settings::TryReadList(const ListFile& list) {
+  std::optional<QQListFile> read = LoadList(list);
+  if (!read) NoteUnread(list.file);
+  return read;
+}
+
+std::optional<QQListFile> Settings::LoadList(const ListFile& list) {
   std::optional<std::string> text = store_.ReadText(NameOf(list.file));
   if (!text) {
-    NoteUnread(list.file);
+    NoteFailure(list.file);
     return std::nullopt;
   }
   return QQListFile(std::move(*text));

@@ -45,7 +45,8 @@ class Settings {
   // Views into the file live until this object edits it or is refreshed.
   const IniFile& Read(const DataFile& file);
 
-  // False when Read gives nothing only because the file could not be read.
+  // False when Read gives nothing only because the file could not be read. Like the Try forms
+  // below, it then keeps the file's path for the host's log.
   bool IsReadable(const DataFile& file);
 
   std::string Get(const Section& section, std::string_view key);
@@ -75,7 +76,7 @@ class Settings {
 
   // A list is read afresh each time. One that cannot be read holds nobody, or with TryReadList is
   // nothing.
-  QQListFile ReadList(const ListFile& list) { return TryReadList(list).value_or(QQListFile()); }
+  QQListFile ReadList(const ListFile& list);
   std::optional<QQListFile> TryReadList(const ListFile& list);
   [[nodiscard]] bool EditList(const ListFile& list, const std::function<void(QQListFile&)>& change);
 
@@ -90,12 +91,14 @@ class Settings {
   // The full path of the last file that could not be read or written; empty when there was none.
   const std::string& FailedPath() const { return failedPath_; }
 
-  // The full paths of the files that could not be read since the last Refresh, each once, in the
-  // order met, and since the last call: each is to be told to the host's log once.
+  // The full paths of the files that IsReadable or a Try form found unreadable since the last
+  // Refresh, each once, in the order met, and not taken before: each is to be told to the host's
+  // log once. A file that was only read as empty is not among them.
   std::vector<std::string> TakeUnreadPaths();
 
  private:
   IniFile* Remembered(const DataFile& file);
+  std::optional<QQListFile> LoadList(const ListFile& list);
   void NoteFailure(const DataFile& file);
   void NoteUnread(const DataFile& file);
 

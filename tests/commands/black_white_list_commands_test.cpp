@@ -152,6 +152,8 @@ TEST_F(BlackWhiteListCommandsTest, AListThatCannotBeReadIsNeverSaidToLackTheQQ) 
                {kWhiteList, "删白", "查白"},
                {kGlobalBlackList, "全局删黑", "查黑"},
                {kGlobalWhiteList, "全局删白", "查白"}};
+  // Only what was asked for is named: sign-in goes on without its file.
+  data.Block(GroupFile("签到系统"));
   for (const auto& [file, remove, lookUp] : lists) {
     const bool global = remove.starts_with("全局");
     data.Block(file);
