@@ -22,9 +22,18 @@ void CountJoin(Group& group) {
                                  [&](IniFile& ini) { ini.Add(today, statistics::kJoinsKey); }));
 }
 
-void Treat(Group& group, QQ member, const NewcomerTexts& texts) {
+// Nothing is done while a black list that might have kept him out cannot be read: above all, no
+// payment.
+void Treat(Group& group, QQ member, const NewcomerTexts& texts, bool mayBeBanned) {
   Settings& settings = group.settings;
   const auto isSet = [&](const Setting& setting) { return !settings.Get(setting).empty(); };
+  if (mayBeBanned) {
+    if (isSet(join::kNewcomerCard) || isSet(join::kNewcomerMuteSeconds) ||
+        isSet(join::kNewcomerRedPacket)) {
+      LogFailedRead(group);
+    }
+    return;
+  }
   if (isSet(join::kNewcomerCard)) {
     group.host.SetGroupCard(
         group.robot, group.number, member,
@@ -74,7 +83,7 @@ bool HandleMemberJoined(Group& group, const Arrival& arrival) {
   texts.Define("[操作QQ昵称]", FromMember(arrival.operatorNickname));
   texts.Define("[at操作QQ]", Mention(arrival.operatorQQ));
   if (group.settings.IsOn(join::kVerify)) Challenge(group, member, texts);
-  Treat(group, member, texts);
+  Treat(group, member, texts, bans.unread);
   Welcome(group, member, texts);
   return !bans.unread;
 }

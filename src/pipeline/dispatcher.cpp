@@ -1,6 +1,7 @@
 #include "pipeline/dispatcher.h"
 
 #include <array>
+#include <optional>
 
 #include "chat/group.h"
 #include "commands/admin/admin_commands.h"
@@ -37,7 +38,6 @@ bool OfText(Group& group, const GroupMessageEvent& message) {
 
 // Tried in this order until one of them answers.
 constexpr std::array kHandlers = {
-    OfText<HandleSignIn>,
     OfText<HandleGroupQa>,
     CheckViolations,
     OfText<HandleAdminCommands>,
@@ -54,19 +54,24 @@ constexpr std::array kHandlers = {
     OfText<HandleTimedTaskCommands>,
 };
 
-bool KickBlackListedSpeaker(Group& group, QQ sender) {
-  if (!group.settings.IsOn(lists::kKickSpeakers)) return false;
-  if (!group.settings.ReadList(lists::kBlackListFile).Contains(sender)) return false;
-  if (group.Kick(sender)) group.Say(Mention(sender) + " 因存在于黑名单已被踢出");
-  return true;
+// Each returns whether the message stops there: nothing when a file that would tell cannot be read.
+// The message then goes on, as if it did not stop.
+
+std::optional<bool> KickBlackListedSpeaker(Group& group, QQ sender) {
+  const std::optional<bool> listed =
+      group.settings.SwitchedListHolds(lists::kKickSpeakers, lists::kBlackListFile, sender);
+  if (listed == true && group.Kick(sender)) group.Say(Mention(sender) + " 因存在于黑名单已被踢出");
+  return listed;
 }
 
-bool RecallTargetedSpeaker(Group& group, const GroupMessageEvent& message) {
+std::optional<bool> RecallTargetedSpeaker(Group& group, const GroupMessageEvent& message) {
   const std::string sender = std::to_string(message.senderQQ);
-  if (!group.settings.IsOn({command_config::kTargeted, sender})) return false;
-  group.host.RecallGroupMessage(group.robot, group.number, message.messageRandom,
-                                message.messageReq);
-  return true;
+  const std::optional<bool> targeted = group.settings.TryIsOn({command_config::kTargeted, sender});
+  if (targeted == true) {
+    group.host.RecallGroupMessage(group.robot, group.number, message.messageRandom,
+                                  message.messageReq);
+  }
+  return targeted;
 }
 
 }  // namespace
@@ -87,8 +92,12 @@ void DispatchGroupMessage(const Context& context, const GroupMessageEvent& messa
 
   RecordSpeechStatistics(group, sender);
   if (CheckVerificationAnswer(group, sender, content, message.groupName)) return;
-  if (KickBlackListedSpeaker(group, sender)) return;
-  if (RecallTargetedSpeaker(group, message)) return;
+  const std::optional<bool> listed = KickBlackListedSpeaker(group, sender);
+  if (listed == true) return;
+  const std::optional<bool> targeted = RecallTargetedSpeaker(group, message);
+  if (targeted == true) return;
+  // Sign-in rewards whom the two might have stopped, so it waits for their files.
+  if (HandleSignIn(group, sender, content, !listed || !targeted)) return;
   for (const auto handle : kHandlers) {
     if (handle(group, message)) return;
   }

@@ -70,9 +70,13 @@ void Announce(Group& group, const NoticeSetting& notice, QQ member, LocalTime no
 
 }  // namespace
 
-bool HandleSignIn(Group& group, QQ sender, std::string_view content) {
+bool HandleSignIn(Group& group, QQ sender, std::string_view content, bool heldBack) {
   Settings& settings = group.settings;
   if (!settings.IsOn(sign_in::kEnabled) || !IsSignInWord(settings, content)) return false;
+  if (heldBack) {
+    LogFailedRead(group);
+    return false;
+  }
 
   const LocalTime now = group.context.clock.Now();
   bool isFirst = false;

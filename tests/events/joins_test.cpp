@@ -264,6 +264,16 @@ TEST_F(JoinTest, ARefusalSwitchThatCannotBeReadLetsNoListedApplicantIn) {
   EXPECT_EQ(Apply(), Acts{Answered(11)});
 }
 
+TEST_F(JoinTest, ANewcomerWhomAnUnreadBlackListMightHoldIsNeitherMutedNorPaid) {
+  EnforceBlackLists();
+  Configure({{"名片格式", "新人"}, {"禁言时间", "60"}, {"红包金额", "1"}});
+  data.Block(kBlackList);
+  EXPECT_EQ(Join(), Acts{LoggedReadFailure(kBlackList)});
+  data.Unblock(kBlackList);
+  EXPECT_EQ(Join(), Acts({"设置群名片 10001 555555 60001 新人", "禁言群成员 10001 555555 60001 60",
+                          "群聊专属红包 10001 1 1 555555 60001 恭喜发财 false  0"}));
+}
+
 TEST_F(JoinTest, ABlackListedNewcomerIsKickedAndGetsNothingElse) {
   Verify("验证码");
   EnforceBlackLists();

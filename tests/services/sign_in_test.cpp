@@ -27,6 +27,20 @@ class SignInTest : public PluginTest {
   const std::string file = GroupFile("签到系统");
 };
 
+TEST_F(SignInTest, NoneIsPaidWhomAFileThatCannotBeReadMightHaveStopped) {
+  Set("签到红包", "1");
+  const std::string blackList = "10001\\黑白名单\\555555黑名单.ini";
+  const std::string commands = GroupFile("指令系统");
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "发言检测黑名单", "1");
+  data.Block(blackList);
+  EXPECT_EQ(Say(kMember, "签到"), Acts{LoggedReadFailure(blackList)});
+  data.Unblock(blackList);
+  data.Block(commands);
+  EXPECT_EQ(Say(kMember, "签到"), Acts{LoggedReadFailure(commands)});
+  data.Unblock(commands);
+  EXPECT_EQ(Say(kMember, "签到"), Acts{Paid(kMember)});
+}
+
 TEST_F(SignInTest, CountsOnceADayAndAfreshEachMonth) {
   Set("签到成功提示", "1");
   Set("成功提示", "[at签到QQ][换行]第[本月签到]次");
