@@ -48,8 +48,10 @@ bool Group::IsAdmin(QQ qq) { return HasEntry(AdminList(), kLineBreak, std::to_st
 bool Group::IsManagement(QQ qq) { return IsOwner(qq) || IsSuperAdmin(qq) || IsAdmin(qq); }
 
 bool Group::MayBeManagement(QQ qq) {
-  return IsManagement(qq) || !settings.IsReadable(owner_config::kFile) ||
-         !settings.IsReadable(command_config::kFile);
+  if (IsManagement(qq)) return true;
+  const bool owners = settings.IsReadable(owner_config::kFile);
+  const bool superAdmins = settings.IsReadable(command_config::kFile);
+  return !owners || !superAdmins;
 }
 
 bool Group::IsOwnedByRobot() { return FirstLine(AdminList()) == std::to_string(robot); }

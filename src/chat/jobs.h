@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "host/ids.h"
@@ -41,51 +42,38 @@ class JobTable {
   int32_t lastIndex_ = 0;
 };
 
-// The members of each robot whose right answer to the join verification is not saved: while it is
-// being saved, or for good when it could not be. Their countdowns end all the same, and they are
-// no longer judged. A new challenge forgets the mark.
-class UnsavedPasses {
+// Members of each robot that are marked for a while. Counted marks are each taken away on their
+// own; others go with the first Remove.
+template <bool kCounted>
+class MemberMarks {
  public:
   void Add(QQ robot, QQ member) {
     const std::scoped_lock lock(mutex_);
-    passes_.emplace(robot, member);
-  }
-  void Forget(QQ robot, QQ member) {
-    const std::scoped_lock lock(mutex_);
-    passes_.erase({robot, member});
-  }
-  bool Contains(QQ robot, QQ member) const {
-    const std::scoped_lock lock(mutex_);
-    return passes_.contains({robot, member});
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::set<std::pair<QQ, QQ>> passes_;
-};
-
-// The members of each robot whose countdown is running, once for each countdown.
-class RunningCountdowns {
- public:
-  void Add(QQ robot, QQ member) {
-    const std::scoped_lock lock(mutex_);
-    countdowns_.emplace(robot, member);
+    marks_.emplace(robot, member);
   }
   void Remove(QQ robot, QQ member) {
     const std::scoped_lock lock(mutex_);
-    if (const auto found = countdowns_.find({robot, member}); found != countdowns_.end()) {
-      countdowns_.erase(found);
-    }
+    if (const auto found = marks_.find({robot, member}); found != marks_.end()) marks_.erase(found);
   }
   bool Contains(QQ robot, QQ member) const {
     const std::scoped_lock lock(mutex_);
-    return countdowns_.contains({robot, member});
+    return marks_.contains({robot, member});
   }
 
  private:
+  using Marks =
+      std::conditional_t<kCounted, std::multiset<std::pair<QQ, QQ>>, std::set<std::pair<QQ, QQ>>>;
   mutable std::mutex mutex_;
-  std::multiset<std::pair<QQ, QQ>> countdowns_;
+  Marks marks_;
 };
+
+// The members whose right answer to the join verification is not saved: while it is being saved,
+// or for good when it could not be. Their countdowns end all the same, and they are no longer
+// judged. A new challenge takes the mark away.
+using UnsavedPasses = MemberMarks<false>;
+
+// The members whose countdown is running, once for each countdown.
+using RunningCountdowns = MemberMarks<true>;
 
 struct CardWatchTarget {
   QQ robot = 0;

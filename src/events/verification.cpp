@@ -102,7 +102,7 @@ void Greet(Group& group, QQ member, std::string_view groupName) {
 }  // namespace
 
 void Challenge(Group& group, QQ member, NewcomerTexts texts) {
-  group.context.jobs.unsavedPasses.Forget(group.robot, member);
+  group.context.jobs.unsavedPasses.Remove(group.robot, member);
   const int32_t seconds = group.settings.GetInt32(join::kVerifySeconds);
   const int32_t code = RandomInRange(kLowestCode, kHighestCode);
   const bool pending = group.settings.Edit(pending_verification::kFile, [&](IniFile& ini) {
@@ -158,7 +158,7 @@ bool CheckVerificationAnswer(Group& group, QQ sender, std::string_view content,
     LogFailedSave(group);
     return true;
   }
-  unsaved.Forget(group.robot, sender);
+  unsaved.Remove(group.robot, sender);
   if (!inTime) return false;
   Greet(group, sender, groupName);
   return true;

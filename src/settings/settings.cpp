@@ -19,10 +19,14 @@ const IniFile& Settings::Read(const DataFile& file) {
 }
 
 bool Settings::IsReadable(const DataFile& file) {
-  Read(file);
-  if (std::ranges::find(unreadable_, file) == unreadable_.end()) return true;
+  if (IsKnown(file)) return true;
   NoteUnread(file);
   return false;
+}
+
+bool Settings::IsKnown(const DataFile& file) {
+  Read(file);
+  return std::ranges::find(unreadable_, file) == unreadable_.end();
 }
 
 std::string Settings::Get(const Section& section, std::string_view key) {
@@ -60,12 +64,14 @@ std::optional<std::vector<IniEntry>> Settings::TryEntries(const Section& section
 
 std::optional<bool> Settings::SwitchedListHolds(const Setting& enabled, const ListFile& list,
                                                 QQ member) {
-  const std::optional<bool> on = TryIsOn(enabled);
-  if (on == false) return false;
-  const std::optional<QQListFile> read = TryReadList(list);
+  // Only a file that leaves the answer open is kept for the log.
+  const bool switchKnown = IsKnown(enabled.section.file);
+  if (switchKnown && !IsOn(enabled)) return false;
+  const std::optional<QQListFile> read = LoadList(list);
   if (read && !read->Contains(member)) return false;
-  if (!read || !on) return std::nullopt;
-  return true;
+  if (!switchKnown) NoteUnread(enabled.section.file);
+  if (!read) NoteUnread(list.file);
+  return read && switchKnown ? std::optional(true) : std::nullopt;
 }
 
 bool Settings::Edit(const DataFile& file, const std::function<void(IniFile&)>& change) {

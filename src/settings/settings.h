@@ -98,6 +98,7 @@ class Settings {
 
  private:
   IniFile* Remembered(const DataFile& file);
+  bool IsKnown(const DataFile& file);  // IsReadable, without keeping the path.
   std::optional<QQListFile> LoadList(const ListFile& list);
   void NoteFailure(const DataFile& file);
   void NoteUnread(const DataFile& file);

@@ -345,6 +345,15 @@ TEST_F(ChecksTest, AFileThatCannotBeReadSparesWhomItMightExempt) {
     data.Unblock(file);
   }
   EXPECT_EQ(Speak(kMember, "坏"), Acts{kRecall});
+
+  // Each file that might exempt him is named, and a switch that could not have is not.
+  const std::string owners = "10001\\主人系统\\配置.ini";
+  data.Block(GroupFile("黑白名单"));
+  data.Block(owners);
+  EXPECT_EQ(Speak(kOtherMember, "坏"), Acts{LoggedReadFailure(owners)});
+  data.Block(GroupFile("指令系统"));
+  EXPECT_EQ(Speak(kOtherMember, "坏"),
+            (Acts{LoggedReadFailure(GroupFile("指令系统")), LoggedReadFailure(owners)}));
 }
 
 TEST_F(ChecksTest, EachWhiteListThatCannotBeReadIsLogged) {

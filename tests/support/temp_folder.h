@@ -5,7 +5,6 @@
 #include <random>
 #include <string>
 
-#include "platform/code_page.h"
 #include "platform/files.h"
 
 namespace suiming {
@@ -44,8 +43,8 @@ class TempFolder {
 
   // Takes such a folder away again, so that the file is missing.
   void Unblock(std::string_view name) const {
-    std::string native = GbkToUtf8((Root() + name).Text());
-    std::ranges::replace(native, '\\', '/');
+    std::u16string native = (Root() + name).Utf16();
+    std::ranges::replace(native, u'\\', u'/');
     std::filesystem::remove(native);
   }
 
