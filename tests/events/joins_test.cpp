@@ -335,12 +335,11 @@ TEST_F(JoinTest, OnlyTheRobotsOwnJoinIsHandledInAGroupThatIsOff) {
   Put(kOwnerConfig, "配置", "进群开启群管", "1");
   Put(kOwnerConfig, "配置", "进群开启菜单", "1");
   Put(kOwnerConfig, "配置", "使用配置", "555555");
-  Put(GroupFile("菜单"), "配置", "是否开启", "2");
   const FrameworkEvent robotJoined = Event(kMemberJoined, kRobot, kAdmin, kOtherGroup);
   EXPECT_EQ(Deliver(robotJoined), Acts());
   EXPECT_EQ(Stored("全局配置\\分群开关.ini", "10001", "666666"), "1");
-  // The template group's menu switch replaces the one that the join wrote.
-  EXPECT_EQ(Stored(GroupFile("菜单", kOtherGroup), "配置", "是否开启"), "2");
+  // The template group's menu switch, which is empty, replaces the one that the join wrote.
+  EXPECT_THAT(data.Read(GroupFile("菜单", kOtherGroup)), HasSubstr("\r\n是否开启=\r\n"));
   EXPECT_THAT(Deliver(robotJoined), ElementsAre(HasSubstr("框架QQ不是本群管理层")));
 
   data.Block(GroupFile("违规检测"));
