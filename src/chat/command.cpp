@@ -1,5 +1,7 @@
 #include "chat/command.h"
 
+#include "settings/owner_config_file.h"
+
 namespace suiming {
 namespace {
 
@@ -58,7 +60,11 @@ Outcome Call::ReadFailed() const {
   return OperationFailed();
 }
 
-Outcome Call::TargetProtected() const { return Tell(*this, "你无权操作对方QQ"); }
+Outcome Call::TargetProtected() const {
+  // Without the list of owners, the sender may be one.
+  if (!settings.IsReadable(owner_config::kFile)) return ReadFailed();
+  return Tell(*this, "你无权操作对方QQ");
+}
 
 PermissionLevel Call::Level() const {
   return ParsePermissionLevel(settings.Get(command_config::kLevels, command.key))

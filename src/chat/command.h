@@ -60,7 +60,7 @@ struct Call : Match {
   Outcome Confirm(bool saved) const { return saved ? Reply() : SaveFailed(); }
 
   // In place of the reply: a file could not be written, which the host's log is told too; the host
-  // refused; the target is protected.
+  // refused; the target is protected, or ReadFailed while the owners cannot be read.
   Outcome SaveFailed() const;
   Outcome OperationFailed() const;
   Outcome TargetProtected() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/owner_config_file.h"
+
 namespace suiming {
 namespace {
 
@@ -33,6 +35,8 @@ void SeedTriggers(Settings& settings, std::vector<const Command*>& unseeded) {
 
 Outcome Refuse(const Call& call) {
   if (!call.settings.IsOn(command_config::kRefuseAloud)) return Outcome::kPassedOn;
+  // Without the list of owners, the sender may be one.
+  if (!call.settings.IsReadable(owner_config::kFile)) return call.ReadFailed();
   const std::string storedLevel = call.settings.Get(command_config::kLevels, call.command.key);
   const bool nameOwn = storedLevel.empty() && call.command.namesOwnLevel;
   call.group.Say(Fill(call.settings.GetOr(command_config::kRefusal, call.command.refusal),
@@ -43,8 +47,11 @@ Outcome Refuse(const Call& call) {
 }
 
 Outcome PermitAndAct(Call call) {
-  // A file that cannot be read may hold a stricter level than the command's own.
-  if (!call.settings.IsReadable(command_config::kFile) && !call.group.IsOwner(call.sender)) {
+  // A file that cannot be read may hold a stricter level than the command's own, or switch it off
+  // even for the owner, who alone is told so.
+  if (!call.settings.IsReadable(command_config::kFile)) {
+    if (call.group.IsOwner(call.sender)) return call.ReadFailed();
+    LogFailedRead(call.group);
     return Outcome::kPassedOn;
   }
   if (!Admits(call.Level(), call.group, call.sender)) return Refuse(call);

@@ -113,6 +113,29 @@ TEST_F(CommandEngineTest, OnlyTheOwnerMayAimAtTheManagement) {
   EXPECT_EQ(Run(kOwner, "点40001"), Acts{Said("40001(昵称40001)[@40001] ")});
 }
 
+TEST_F(CommandEngineTest, UnreadableRightsRunNoCommandAndRefuseNobody) {
+  const std::string commands = GroupFile("指令系统");
+  const std::string owners = "10001\\主人系统\\配置.ini";
+  Configure("配置", "是否提示权限不足", "1");
+  data.Block(owners);
+  // The owner, or the super administrator, might be the robot's owner.
+  EXPECT_EQ(Run(kOwner, "开启试验"), (Acts{LoggedReadFailure(owners), Said("[@20001] 操作失败")}));
+  EXPECT_EQ(Run(kSuperAdmin, "点40001"),
+            (Acts{LoggedReadFailure(owners), Said("[@30001] 操作失败")}));
+  EXPECT_EQ(Run(kAdmin, "开启试验"), Acts{Said("[@40002] 开启成功！")});
+  data.Unblock(owners);
+  Put(owners, "配置", "主人", "20001");
+
+  // The command might have been switched off, even for the owner.
+  data.Block(commands);
+  EXPECT_EQ(Run(kOwner, "关闭试验"),
+            (Acts{LoggedReadFailure(commands), Said("[@20001] 操作失败")}));
+  Group group(GetContext(), kRobot, kGroup);
+  EXPECT_FALSE(Family().Run(group, kAdmin, "关闭试验"));
+  EXPECT_EQ(TakeActs(), Acts{LoggedReadFailure(commands)});
+  EXPECT_EQ(Stored(GroupFile("试验"), "配置", "备注"), "1");
+}
+
 TEST_F(CommandEngineTest, AnArgumentCannotAddALineToTheFile) {
   Run(kOwner, "记一行a\n[超管]");
   EXPECT_EQ(data.Read(GroupFile("试验")), "[配置]\r\n备注=a\r\n");

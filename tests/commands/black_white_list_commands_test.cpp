@@ -170,6 +170,14 @@ TEST_F(BlackWhiteListCommandsTest, AListThatCannotBeReadIsNeverSaidToLackTheQQ) 
   data.Block(kBlackList);
   data.Write(kGlobalBlackList, "50002\r\n");
   EXPECT_EQ(Say(kAdmin, "查黑50002"), Acts{Said("[@40002] 在全局黑名单找到QQ：50002(昵称50002)")});
+  EXPECT_EQ(Say(kAdmin, "批量加黑50001\n50002"),
+            (Acts{LoggedReadFailure(kBlackList), Said("[@40002] 操作失败")}));
+  // Without the list of owners, the sender may be one, whom nobody is protected from.
+  const std::string owners = "10001\\主人系统\\配置.ini";
+  data.Block(owners);
+  EXPECT_EQ(Say(kSuperAdmin, "全局加黑40001"),
+            (Acts{LoggedReadFailure(owners),
+                  Answer(true, "全局加黑40001(昵称40001)失败 原因：读取失败")}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "settings/owner_config_file.h"
+
 namespace suiming::lists {
 namespace {
 
@@ -45,6 +47,7 @@ Outcome ListBatch(Call& call, const Colour& colour, const Reach& reach) {
   const bool saved = call.settings.EditList(colour.*reach.list, [&](QQListFile& list) {
     for (const QQ qq : batch) list.Add(qq);
   });
+  if (!saved && !call.settings.TryReadList(colour.*reach.list)) return call.ReadFailed();
   if (!saved) return call.SaveFailed();
   return call.Reply(
       {{"[结果]", ""}, {Concat("[", colour.name, "名单列表]"), FromMember(call.argument)}});
@@ -73,7 +76,14 @@ Outcome EditTarget(Call& call, const ListFile& file, bool (QQListFile::*edit)(QQ
 
 Outcome ListTarget(Call& call, const Colour& colour, const Reach& reach) {
   if (colour.punishes) {
-    if (call.IsProtected(call.target)) return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
+    if (call.IsProtected(call.target)) {
+      // Without the list of owners, the sender may be one.
+      if (!call.settings.IsReadable(owner_config::kFile)) {
+        LogFailedRead(call.group);
+        return ReplyWithResult(call, kReadFailedResult);
+      }
+      return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
+    }
     // The reply speaks of the list alone: the target may never have been in the group.
     std::ignore = call.group.Kick(call.target);
   }
