@@ -127,7 +127,8 @@ TEST(FileFaultTest, NoCommandConfirmsOrLosesAnythingWhenOneOperationFails) {
       << Join(writeNothing, " ");
 }
 
-// The built-in levels and triggers must not stand in for those that the group has stored.
+// The built-in levels and triggers must not stand in for those that the group has stored. A refusal
+// may say that the rights could not be read.
 TEST(FileFaultTest, NoFailedReadGivesAnybodyARightThatHeLacks) {
   Rig rig(NewGroupFiles());
   rig.Put(GroupFile("指令系统"), "权限配置", "踢+对方QQ/at对方", "主人");
@@ -137,7 +138,8 @@ TEST(FileFaultTest, NoFailedReadGivesAnybodyARightThatHeLacks) {
     const Trial healthy = bench.Try(kAdmin, message);
     for (size_t failing = 0; failing < healthy.operations.size(); ++failing) {
       EXPECT_THAT(bench.Try(kAdmin, message, failing, /*lasting=*/true).reply,
-                  testing::AnyOf("", healthy.reply, testing::HasSubstr("无权")))
+                  testing::AnyOf("", healthy.reply, testing::HasSubstr("无权"),
+                                 testing::HasSubstr("操作失败")))
           << message << " with a failed " << healthy.operations[failing];
     }
   }
