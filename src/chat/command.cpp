@@ -61,9 +61,7 @@ Outcome Call::ReadFailed() const {
 }
 
 Outcome Call::TargetProtected() const {
-  // Without the list of owners, the sender may be one.
-  if (!settings.IsReadable(owner_config::kFile)) return ReadFailed();
-  return Tell(*this, "你无权操作对方QQ");
+  return OwnersUnknown() ? ReadFailed() : Tell(*this, "你无权操作对方QQ");
 }
 
 PermissionLevel Call::Level() const {
@@ -75,6 +73,8 @@ bool Call::IsProtected(QQ qq) const {
   // Without the list of owners, anybody may be one.
   return !group.IsOwner(sender) && group.MayBeManagement(qq);
 }
+
+bool Call::OwnersUnknown() const { return !settings.IsReadable(owner_config::kFile); }
 
 Variable Call::SenderMention() const {
   return {"[at发言人]", Mention(sender) + (command.blankAfterMention ? " " : "")};

@@ -75,6 +75,10 @@ struct Call : Match {
   // Whether this sender may not aim a protecting command at `qq`.
   bool IsProtected(QQ qq) const;
 
+  // Whether the list of owners cannot be read, so that the sender may be one whom a refusal
+  // would wrong. The file is then kept for the host's log.
+  bool OwnersUnknown() const;
+
   // [at发言人], as this command's reply spells it.
   Variable SenderMention() const;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "settings/owner_config_file.h"
-
 namespace suiming {
 namespace {
 
@@ -34,9 +32,13 @@ void SeedTriggers(Settings& settings, std::vector<const Command*>& unseeded) {
 }
 
 Outcome Refuse(const Call& call) {
-  if (!call.settings.IsOn(command_config::kRefuseAloud)) return Outcome::kPassedOn;
-  // Without the list of owners, the sender may be one.
-  if (!call.settings.IsReadable(owner_config::kFile)) return call.ReadFailed();
+  // Only a command that is switched off refuses the owner too.
+  const bool mayWrong = call.Level() != PermissionLevel::kNobody && call.OwnersUnknown();
+  if (!call.settings.IsOn(command_config::kRefuseAloud)) {
+    if (mayWrong) LogFailedRead(call.group);
+    return Outcome::kPassedOn;
+  }
+  if (mayWrong) return call.ReadFailed();
   const std::string storedLevel = call.settings.Get(command_config::kLevels, call.command.key);
   const bool nameOwn = storedLevel.empty() && call.command.namesOwnLevel;
   call.group.Say(Fill(call.settings.GetOr(command_config::kRefusal, call.command.refusal),

@@ -38,14 +38,16 @@ std::vector<GroupMemberEntry> RankForRemoval(std::vector<GroupMemberEntry> membe
 // read, as it might spare anybody.
 std::optional<std::vector<QQListFile>> SparingLists(Settings& settings) {
   std::vector<QQListFile> sparing;
+  bool unread = false;  // Both are read, so that the log names each that cannot be.
   for (const auto& [spares, list] :
        {std::pair(&join::kSpareGlobalWhiteList, &lists::kGlobalWhiteListFile),
         std::pair(&join::kSpareWhiteList, &lists::kWhiteListFile)}) {
     if (!settings.IsOn(*spares)) continue;
     std::optional<QQListFile> read = settings.TryReadList(*list);
-    if (!read) return std::nullopt;
-    sparing.push_back(std::move(*read));
+    unread |= !read;
+    if (read) sparing.push_back(std::move(*read));
   }
+  if (unread) return std::nullopt;
   return sparing;
 }
 

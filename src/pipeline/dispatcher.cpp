@@ -98,6 +98,9 @@ void DispatchGroupMessage(const Context& context, const GroupMessageEvent& messa
   if (targeted == true) return;
   // Sign-in rewards whom the two might have stopped, so it waits for their files.
   if (HandleSignIn(group, sender, content, !listed || !targeted)) return;
+  // Each step so far that held back has told the log; what the others found is no concern of the
+  // handlers'.
+  group.settings.ForgetUntoldPaths();
   for (const auto handle : kHandlers) {
     if (handle(group, message)) return;
   }

@@ -149,4 +149,8 @@ void Settings::NoteUnread(const DataFile& file) {
 
 std::vector<std::string> Settings::TakeUnreadPaths() { return std::exchange(untoldPaths_, {}); }
 
+void Settings::ForgetUntoldPaths() {
+  for (const std::string& path : TakeUnreadPaths()) std::erase(unreadPaths_, path);
+}
+
 }  // namespace suiming

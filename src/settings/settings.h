@@ -96,6 +96,10 @@ class Settings {
   // log once. A file that was only read as empty is not among them.
   std::vector<std::string> TakeUnreadPaths();
 
+  // Drops those not taken, after the steps that found them have held nothing back: a later step
+  // that asks for one of those files keeps it again.
+  void ForgetUntoldPaths();
+
  private:
   IniFile* Remembered(const DataFile& file);
   bool IsKnown(const DataFile& file);  // IsReadable, without keeping the path.

@@ -63,13 +63,16 @@ CopyResult CopyGroupSettings(Settings& source, Settings& target) {
   };
   std::vector<Part> found;
   bool anything = false;
+  bool unread = false;  // Every file that cannot be read is asked for, so that the log names each.
   for (const Setting& part : kParts) {
-    if (!source.IsReadable(part.section.file)) return CopyResult::kNotRead;
-    if (!target.IsReadable(part.section.file)) return CopyResult::kNotRead;
+    const bool readable = source.IsReadable(part.section.file);
+    unread |= !target.IsReadable(part.section.file) || !readable;
+    if (unread) continue;
     std::vector<IniEntry> entries = EntriesOf(source, part);
     anything |= HoldsAnything(part, entries);
     if (!entries.empty()) found.push_back({part, std::move(entries)});
   }
+  if (unread) return CopyResult::kNotRead;
   // A group number typed wrong must not clear the target's single keys.
   if (!anything) return CopyResult::kNothingFound;
 

@@ -123,6 +123,15 @@ TEST_F(CommandEngineTest, UnreadableRightsRunNoCommandAndRefuseNobody) {
   EXPECT_EQ(Run(kSuperAdmin, "点40001"),
             (Acts{LoggedReadFailure(owners), Said("[@30001] 操作失败")}));
   EXPECT_EQ(Run(kAdmin, "开启试验"), Acts{Said("[@40002] 开启成功！")});
+  Configure("权限配置", "开启试验", "停用");  // Which refuses the owner too.
+  EXPECT_EQ(Run(kOwner, "开启试验"),
+            Acts{Said("[@20001]\r\n该指令当前可使用权限为停用，您无权使用该指令")});
+  Configure("权限配置", "开启试验", "主人");
+  Configure("配置", "是否提示权限不足", "2");
+  Group quiet(GetContext(), kRobot, kGroup);
+  EXPECT_FALSE(Family().Run(quiet, kOwner, "开启试验"));
+  EXPECT_EQ(TakeActs(), Acts{LoggedReadFailure(owners)});
+  Configure("权限配置", "开启试验", "");
   data.Unblock(owners);
   Put(owners, "配置", "主人", "20001");
 

@@ -373,6 +373,11 @@ TEST_F(AdminCommandsTest, ATargetFileThatCannotBeReadCopiesNothing) {
   data.Block(GroupFile("签到系统"));
   EXPECT_EQ(Say(kAdmin, "复制666666群配置到本群"),
             (Acts{LoggedReadFailure(GroupFile("签到系统")), Said("[@40002] 操作失败")}));
+  // Each file that cannot be read is named, the source's first.
+  data.Block(GroupFile("违规检测", kOtherGroup));
+  EXPECT_EQ(Say(kAdmin, "复制666666群配置到本群"),
+            (Acts{LoggedReadFailure(GroupFile("违规检测", kOtherGroup)),
+                  LoggedReadFailure(GroupFile("签到系统")), Said("[@40002] 操作失败")}));
   EXPECT_FALSE(data.Has(GroupFile("进群验证")));
   EXPECT_FALSE(data.Has(kMenus));
 }

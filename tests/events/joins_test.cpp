@@ -396,6 +396,11 @@ TEST_F(MemberCountTest, AWhiteListThatCannotBeReadSparesEverybody) {
   Configure({{"人数控制全局白名单跳过", "1"}});
   data.Block("黑白名单\\全局白名单.ini");
   EXPECT_EQ(JoinUnder("4", "发言最早"), Acts{LoggedReadFailure("黑白名单\\全局白名单.ini")});
+  Configure({{"人数控制分群白名单跳过", "1"}});
+  data.Block("10001\\黑白名单\\555555白名单.ini");
+  EXPECT_EQ(JoinUnder("4", "发言最早"),
+            (Acts{LoggedReadFailure("黑白名单\\全局白名单.ini"),
+                  LoggedReadFailure("10001\\黑白名单\\555555白名单.ini")}));
 }
 
 TEST_F(MemberCountTest, NobodyGoesForANewcomerWhomAnUnreadBlackListMightHaveRemoved) {

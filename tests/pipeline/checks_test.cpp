@@ -353,7 +353,7 @@ TEST_F(ChecksTest, AFileThatCannotBeReadSparesWhomItMightExempt) {
   EXPECT_EQ(Speak(kOtherMember, "坏"), Acts{LoggedReadFailure(owners)});
   data.Block(GroupFile("指令系统"));
   EXPECT_EQ(Speak(kOtherMember, "坏"),
-            (Acts{LoggedReadFailure(GroupFile("指令系统")), LoggedReadFailure(owners)}));
+            (Acts{LoggedReadFailure(owners), LoggedReadFailure(GroupFile("指令系统"))}));
 }
 
 TEST_F(ChecksTest, EachWhiteListThatCannotBeReadIsLogged) {
@@ -362,6 +362,10 @@ TEST_F(ChecksTest, EachWhiteListThatCannotBeReadIsLogged) {
   Put("黑白名单\\配置.ini", "全局黑白名单配置", "白名单跳过检测", "1");
   data.Block("10001\\黑白名单\\555555白名单.ini");
   data.Block("黑白名单\\全局白名单.ini");
+  // Files that the steps before found unreadable, but held nothing back for, are not named.
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "发言检测黑名单", "1");
+  data.Block("10001\\黑白名单\\555555黑名单.ini");
+  data.Block("10001\\进群验证\\验证.ini");
   EXPECT_EQ(Speak(kMember, "坏"), (Acts{LoggedReadFailure("10001\\黑白名单\\555555白名单.ini"),
                                         LoggedReadFailure("黑白名单\\全局白名单.ini")}));
 }

@@ -4,8 +4,6 @@
 #include <tuple>
 #include <vector>
 
-#include "settings/owner_config_file.h"
-
 namespace suiming::lists {
 namespace {
 
@@ -77,12 +75,9 @@ Outcome EditTarget(Call& call, const ListFile& file, bool (QQListFile::*edit)(QQ
 Outcome ListTarget(Call& call, const Colour& colour, const Reach& reach) {
   if (colour.punishes) {
     if (call.IsProtected(call.target)) {
-      // Without the list of owners, the sender may be one.
-      if (!call.settings.IsReadable(owner_config::kFile)) {
-        LogFailedRead(call.group);
-        return ReplyWithResult(call, kReadFailedResult);
-      }
-      return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
+      if (!call.OwnersUnknown()) return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
+      LogFailedRead(call.group);
+      return ReplyWithResult(call, kReadFailedResult);
     }
     // The reply speaks of the list alone: the target may never have been in the group.
     std::ignore = call.group.Kick(call.target);

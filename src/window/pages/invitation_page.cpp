@@ -13,12 +13,13 @@ constexpr std::string_view kMembers = "邀请系统_邀请数据";
 
 void LoadInvitationPage(const Context& context, Settings& settings, Form& form) {
   Table& table = form.List(kMembers);
+  const bool readable = settings.IsReadable(invitation::kFile);
+  const std::string unread(kReadFailed);
   for (const GroupMemberEntry& member :
        context.host.GetGroupMemberList(settings.Robot(), settings.Group())) {
     const std::string qq = std::to_string(member.qq);
     const std::string joined = DateTimeText(TimestampToDateTime(member.joinTime));
-    if (!settings.IsReadable(invitation::kFile)) {
-      const std::string unread(kReadFailed);
+    if (!readable) {
       table.AppendNumbered({qq, member.nickname, unread, unread, unread, joined});
       continue;
     }

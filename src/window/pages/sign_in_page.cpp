@@ -17,11 +17,12 @@ void LoadSignInPage(const Context& context, Settings& settings, Form& form) {
   const std::string today = DaySection(now);
   const std::string month = MonthSection(now);
   Table& table = form.List(kMembers);
+  const bool readable = settings.IsReadable(kFile);
+  const std::string unread(kReadFailed);
   for (const GroupMemberEntry& member :
        context.host.GetGroupMemberList(settings.Robot(), settings.Group())) {
     const std::string qq = std::to_string(member.qq);
-    if (!settings.IsReadable(kFile)) {
-      const std::string unread(kReadFailed);
+    if (!readable) {
       table.AppendNumbered({qq, member.nickname, unread, unread, unread});
       continue;
     }
