@@ -59,15 +59,18 @@ Outcome ReplyWithResult(const Call& call, std::string_view result) {
                      {"[at被操作QQ]", Mention(call.target)}});
 }
 
+// In place of an answer that a list, or the owners, which cannot be read would have given.
+Outcome ReplyReadFailed(const Call& call) {
+  LogFailedRead(call.group);
+  return ReplyWithResult(call, kReadFailedResult);
+}
+
 Outcome EditTarget(Call& call, const ListFile& file, bool (QQListFile::*edit)(QQ),
                    std::string_view whyUnchanged) {
   bool changed = false;
   const bool saved =
       call.settings.EditList(file, [&](QQListFile& list) { changed = (list.*edit)(call.target); });
-  if (!saved && !call.settings.TryReadList(file)) {
-    LogFailedRead(call.group);
-    return ReplyWithResult(call, kReadFailedResult);
-  }
+  if (!saved && !call.settings.TryReadList(file)) return ReplyReadFailed(call);
   if (!saved) return call.SaveFailed();
   return ReplyWithResult(call, changed ? "成功" : Concat("失败 原因：", whyUnchanged));
 }
@@ -75,9 +78,8 @@ Outcome EditTarget(Call& call, const ListFile& file, bool (QQListFile::*edit)(QQ
 Outcome ListTarget(Call& call, const Colour& colour, const Reach& reach) {
   if (colour.punishes) {
     if (call.IsProtected(call.target)) {
-      if (!call.OwnersUnknown()) return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
-      LogFailedRead(call.group);
-      return ReplyWithResult(call, kReadFailedResult);
+      if (call.OwnersUnknown()) return ReplyReadFailed(call);
+      return ReplyWithResult(call, "失败 原因：你无权操作对方QQ");
     }
     // The reply speaks of the list alone: the target may never have been in the group.
     std::ignore = call.group.Kick(call.target);
@@ -137,8 +139,7 @@ Command LookUp(const Colour& colour) {
           .act = [colour](Call& call) {
             const std::optional<std::string> found =
                 WhereListed(call.settings, colour, call.target);
-            if (!found) LogFailedRead(call.group);
-            return ReplyWithResult(call, found.value_or(std::string(kReadFailedResult)));
+            return found ? ReplyWithResult(call, *found) : ReplyReadFailed(call);
           }};
 }
 
