@@ -192,9 +192,15 @@ bool IniFile::HasBytes(std::string_view bytes) const {
 }
 
 std::string_view IniFile::Get(std::string_view section, std::string_view key) const {
+  return Find(section, key).value_or("");
+}
+
+std::optional<std::string_view> IniFile::Find(std::string_view section,
+                                              std::string_view key) const {
   const Block* block = FindBlock(section);
   const KeyLine* line = block ? block->Keys().FindLine(Trim(key)) : nullptr;
-  return line ? AsReadBack(line->AfterEquals()) : "";
+  if (!line) return std::nullopt;
+  return AsReadBack(line->AfterEquals());
 }
 
 std::vector<IniEntry> IniFile::Entries(std::string_view section) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ class IniFile {
 
   // The empty text for a missing key.
   std::string_view Get(std::string_view section, std::string_view key) const;
+  // Nothing for a missing key, to tell it from one that is held empty.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
   // The keys that Get finds, with their values, in file order.
   std::vector<IniEntry> Entries(std::string_view section) const;

@@ -1,6 +1,7 @@
 #include "settings/settings_copy.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "settings/black_white_list_files.h"
@@ -38,15 +39,14 @@ constexpr auto kParts = std::to_array<Setting>({
     {violation::kReceivers},
 });
 
-// A single key goes whether or not it is empty: the target's own value is replaced.
+// A single key goes when the source holds it, even empty: the target's own value is then replaced.
+// One that the source lacks is left as the target has it.
 std::vector<IniEntry> EntriesOf(Settings& source, const Setting& part) {
   if (part.key.empty()) return source.Entries(part.section);
-  return {{part.key, source.Read(part.section.file).Get(part.section.name, part.key)}};
-}
-
-// What counts as something set: any key of a section, but only a single key with a value.
-bool HoldsAnything(const Setting& part, const std::vector<IniEntry>& entries) {
-  return part.key.empty() ? !entries.empty() : !entries.front().value.empty();
+  const std::optional<std::string_view> value =
+      source.Read(part.section.file).Find(part.section.name, part.key);
+  if (!value) return {};
+  return {{part.key, *value}};
 }
 
 // Outer blanks and quotes survive only inside a pair of quotes, as they stood in the source.
@@ -69,11 +69,12 @@ CopyResult CopyGroupSettings(Settings& source, Settings& target) {
     unread |= !target.IsReadable(part.section.file) || !readable;
     if (unread) continue;
     std::vector<IniEntry> entries = EntriesOf(source, part);
-    anything |= HoldsAnything(part, entries);
-    if (!entries.empty()) found.push_back({part, std::move(entries)});
+    if (entries.empty()) continue;
+    anything = true;
+    found.push_back({part, std::move(entries)});
   }
   if (unread) return CopyResult::kNotRead;
-  // A group number typed wrong must not clear the target's single keys.
+  // As for a group number typed wrong, which is no success to confirm.
   if (!anything) return CopyResult::kNothingFound;
 
   bool saved = true;

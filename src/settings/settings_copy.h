@@ -12,7 +12,7 @@ enum class CopyResult {
 };
 
 // Copies what `source`, the same robot's view of another group, has set into the target's group.
-// It merges by key: what the source lacks stays, but for the two single keys, which go even when
+// It merges by key: what the source lacks stays, and a single key that it holds goes even when
 // empty. Replies, super administrators, lists of members and records never go. All is read first,
 // on both sides, so that a file that cannot be read leaves the target as it was rather than half
 // replaced.

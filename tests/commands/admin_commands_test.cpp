@@ -343,7 +343,8 @@ TEST_F(AdminCommandsTest, CopiesSettingsByKeyAndLeavesTheGroupsOwnBusiness) {
     Put(GroupFile(folder), section, "甲", own);
     Put(GroupFile(folder), section, "乙", own);
   }
-  Put(GroupFile("问答系统", kOtherGroup), "配置", "群聊问答延迟", "500");
+  Put(GroupFile("问答系统", kOtherGroup), "配置", "群聊问答延迟", "");
+  Put(GroupFile("问答系统"), "配置", "群聊问答延迟", "500");
   Put(kMenus, "配置", "是否开启", "1");
 
   EXPECT_EQ(Say(kAdmin, "复制666666群配置到本群"), Acts{Said("[@40002] 复制666666配置到本群成功")});
@@ -351,9 +352,9 @@ TEST_F(AdminCommandsTest, CopiesSettingsByKeyAndLeavesTheGroupsOwnBusiness) {
     EXPECT_EQ(Stored(GroupFile(folder), section, "甲"), copied ? " 新 " : own) << folder << section;
     EXPECT_EQ(Stored(GroupFile(folder), section, "乙"), own) << folder << section;
   }
-  EXPECT_EQ(Stored(GroupFile("问答系统"), "配置", "群聊问答延迟"), "500");
-  // The two single keys go even when the source has none.
-  EXPECT_THAT(data.Read(kMenus), testing::EndsWith("\r\n是否开启=\r\n"));
+  // A single key that the source holds goes even when it is empty; one that it lacks stays.
+  EXPECT_THAT(data.Read(GroupFile("问答系统")), HasSubstr("\r\n群聊问答延迟=\r\n"));
+  EXPECT_EQ(Stored(kMenus, "配置", "是否开启"), "1");
 }
 
 TEST_F(AdminCommandsTest, ASourceFileThatCannotBeReadCopiesNothing) {
@@ -423,6 +424,7 @@ TEST_F(AdminCommandsTest, AWarningCountThatCannotBeResetIsReportedAfterTheKick) 
 
 TEST_F(AdminCommandsTest, AFailedWriteIsNoSuccess) {
   Put(GroupFile("关键词", kOtherGroup), "默认配置", "甲", "1");
+  data.Block(GroupFile("关键词") + ".tmp");  // So that the copy's write is never put in place.
   data.Write("10001\\菜单", "a file in the folder's place");
   data.Write("10001\\违规检测", "a file in the folder's place");
   for (const char* message :

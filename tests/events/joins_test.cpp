@@ -338,9 +338,12 @@ TEST_F(JoinTest, OnlyTheRobotsOwnJoinIsHandledInAGroupThatIsOff) {
   const FrameworkEvent robotJoined = Event(kMemberJoined, kRobot, kAdmin, kOtherGroup);
   EXPECT_EQ(Deliver(robotJoined), Acts());
   EXPECT_EQ(Stored("全局配置\\分群开关.ini", "10001", "666666"), "1");
-  // The template group's menu switch, which is empty, replaces the one that the join wrote.
-  EXPECT_THAT(data.Read(GroupFile("菜单", kOtherGroup)), HasSubstr("\r\n是否开启=\r\n"));
+  // The template group has no menu file, so the menu switch that the join wrote stays.
+  EXPECT_EQ(Stored(GroupFile("菜单", kOtherGroup), "配置", "是否开启"), "1");
+  // One that the template group holds empty replaces it.
+  Put(GroupFile("菜单"), "配置", "是否开启", "");
   EXPECT_THAT(Deliver(robotJoined), ElementsAre(HasSubstr("框架QQ不是本群管理层")));
+  EXPECT_THAT(data.Read(GroupFile("菜单", kOtherGroup)), HasSubstr("\r\n是否开启=\r\n"));
 
   data.Block(GroupFile("违规检测"));
   EXPECT_THAT(Deliver(robotJoined), ElementsAre(LoggedReadFailure(GroupFile("违规检测")),
