@@ -102,6 +102,31 @@ TEST_F(BlackWhiteListCommandsTest, ABatchIsSeparatedByItsColoursSeparatorAndNoth
             Acts{Answer(false, "批量加白11111\\u005bpicFile,path=a]22222成功")});
 }
 
+TEST_F(BlackWhiteListCommandsTest, ABatchWhoseSeparatorCannotBeReadListsNobody) {
+  const std::string options = GroupFile("黑白名单");
+  data.Block(options);
+  const struct {
+    std::string command, file;
+  } batches[] = {{"批量加黑", kBlackList},
+                 {"批量加白", kWhiteList},
+                 {"全局批量加白", kGlobalWhiteList},
+                 {"全局批量加黑", kGlobalBlackList}};
+  for (const auto& [command, file] : batches) {
+    const bool global = command.starts_with("全局");
+    // Either might be the stored separator.
+    for (const char* numbers : {"50002\n50003", "50002，50003"}) {
+      EXPECT_EQ(SayAtLevel(global, command + numbers),
+                (Acts{LoggedReadFailure(options), Answer(global, "操作失败")}))
+          << command << numbers;
+    }
+    EXPECT_FALSE(data.Has(file)) << command;
+  }
+  // No separator could make a batch of these.
+  for (const char* message : {"批量加黑 50002，50003", "批量加黑50002，50003\n50004"}) {
+    EXPECT_EQ(Say(kOwner, message), Acts()) << message;
+  }
+}
+
 TEST_F(BlackWhiteListCommandsTest, EachSettingGoesToItsOwnKey) {
   const struct {
     std::string_view name, key;

@@ -1,6 +1,8 @@
 #include "commands/black_white_lists/list_rows.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -16,27 +18,36 @@ std::vector<std::string_view> FindQQNumbers(std::string_view text) {
   return numbers;
 }
 
-// The stored one, or else the kind of line break that the message has, if any.
-std::string BatchSeparator(const Attempt& attempt, const Setting& stored) {
+// The stored one, or else the kind of line break that the message has, if any; nothing when the
+// stored one cannot be read.
+std::optional<std::string> BatchSeparator(const Attempt& attempt, const Setting& stored) {
+  std::optional<std::string> separator = attempt.settings.TryGet(stored);
+  if (!separator || !separator->empty()) return separator;
   for (const std::string_view lineBreak : {"\r\n", "\n", "\r"}) {
-    if (Contains(attempt.message, lineBreak)) return attempt.settings.GetOr(stored, lineBreak);
+    if (Contains(attempt.message, lineBreak)) return std::string(lineBreak);
   }
-  return attempt.settings.Get(stored);
+  return std::string();
 }
 
-// The trigger, then two or more numbers with one separator between each two.
+// The trigger, then two or more numbers with one separator between each two. While the stored
+// separator cannot be read, any text that stands between each two might be it: the command then
+// tells that it failed.
 CommandForm BatchForm(const Setting& storedSeparator) {
   return [storedSeparator](const Attempt& attempt) -> std::optional<Match> {
     const std::vector<std::string_view> numbers = FindQQNumbers(attempt.message);
-    const std::string separator = BatchSeparator(attempt, storedSeparator);
-    if (numbers.size() < 2 || separator.empty()) return std::nullopt;
-    std::string batch = Join(numbers, separator);
-    if (attempt.message != Concat(attempt.trigger, batch)) return std::nullopt;
+    if (numbers.size() < 2) return std::nullopt;
+    const std::string_view typed(numbers[0].end(), numbers[1].begin());
+    std::string batch = Join(numbers, typed);
+    if (typed.empty() || attempt.message != Concat(attempt.trigger, batch)) return std::nullopt;
+    const std::optional<std::string> separator = BatchSeparator(attempt, storedSeparator);
+    if (!separator) return Match{};
+    if (*separator != typed) return std::nullopt;
     return Match{.argument = std::move(batch)};
   };
 }
 
 Outcome ListBatch(Call& call, const Colour& colour, const Reach& reach) {
+  if (!call.settings.TryGet(colour.separator)) return call.ReadFailed();
   std::vector<QQ> batch;
   for (const std::string_view qq : FindQQNumbers(call.argument)) batch.push_back(ToInt64(qq));
   if (colour.punishes && std::ranges::any_of(batch, [&](QQ qq) { return call.IsProtected(qq); })) {
