@@ -326,28 +326,38 @@ TEST_F(ChecksTest, AWhiteListThatCannotBeReadLetsNoCheckPunish) {
 }
 
 TEST_F(ChecksTest, AFileThatCannotBeReadSparesWhomItMightExempt) {
-  Order({"添加违禁词坏"});
+  Order({"添加违禁词坏", "开启发言检测名片", "禁止名片包含代练", "设置自动更改名片新",
+         "开启包含网址撤回", "开启重复检测", "限制重复数3"});
   data.Write("10001\\黑白名单\\555555白名单.ini", "50001\r\n");
   data.Write("黑白名单\\全局白名单.ini", "50001\r\n");
+  const std::string owners = "10001\\主人系统\\配置.ini";
   const struct {
     std::string file;
     bool sparesAnybody;  // Not only those on a white list.
+    std::string_view content = "坏", card, saidBefore;
   } files[] = {{GroupFile("黑白名单"), false},
                {"黑白名单\\配置.ini", false},
-               {"10001\\主人系统\\配置.ini", true},
-               {GroupFile("指令系统"), true}};
-  for (const auto& [file, sparesAnybody] : files) {
+               {owners, true},
+               {GroupFile("指令系统"), true},
+               {owners, true, "你好", "代练"},
+               {GroupFile("指令系统"), true, "去http://a.b看"},
+               {owners, true, "复读", "", "复读"}};
+  for (const auto& [file, sparesAnybody, content, card, saidBefore] : files) {
+    for (const QQ qq : {kMember, kOtherMember}) {
+      if (!saidBefore.empty()) {
+        EXPECT_EQ(Speak(qq, saidBefore), Acts()) << file << content;
+      }
+    }
     data.Block(file);
-    EXPECT_EQ(Speak(kMember, "坏"), Acts{LoggedReadFailure(file)}) << file;
-    EXPECT_EQ(Speak(kOtherMember, "坏"),
+    EXPECT_EQ(Speak(kMember, content, card), Acts{LoggedReadFailure(file)}) << file << content;
+    EXPECT_EQ(Speak(kOtherMember, content, card),
               sparesAnybody ? Acts{LoggedReadFailure(file)} : Acts{kRecall})
-        << file;
+        << file << content;
     data.Unblock(file);
   }
   EXPECT_EQ(Speak(kMember, "坏"), Acts{kRecall});
 
   // Each file that might exempt him is named, and a switch that could not have is not.
-  const std::string owners = "10001\\主人系统\\配置.ini";
   data.Block(GroupFile("黑白名单"));
   data.Block(owners);
   EXPECT_EQ(Speak(kOtherMember, "坏"), Acts{LoggedReadFailure(owners)});
