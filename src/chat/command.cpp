@@ -1,5 +1,7 @@
 #include "chat/command.h"
 
+#include <tuple>
+
 #include "settings/owner_config_file.h"
 
 namespace suiming {
@@ -90,6 +92,14 @@ void LogFailedRead(const Group& group, Settings& from) { LogFailedRead(group.hos
 
 void LogFailedRead(const HostApi& host, Settings& from) {
   for (const std::string& path : from.TakeUnreadPaths()) host.OutputLog(Concat("读取失败：", path));
+}
+
+bool IsHeldBack(Group& group, QQ sender) {
+  if (!group.senderMayBeStopped) return false;
+  // Asked again, as the files that a step did not tell of are forgotten before the next step.
+  std::ignore = group.IsListedSpeaker(sender);
+  std::ignore = group.IsTargeted(sender);
+  return true;
 }
 
 void ReportFailedSave(const Group& group, QQ sender) {

@@ -98,4 +98,9 @@ void LogFailedRead(Group& group);
 void LogFailedRead(const Group& group, Settings& from);
 void LogFailedRead(const HostApi& host, Settings& from);
 
+// Whether the message is held back from its rewards, answers and commands, as a file that cannot be
+// read might have stopped it (Group::senderMayBeStopped). Each such file is then kept for the
+// host's log.
+bool IsHeldBack(Group& group, QQ sender);
+
 }  // namespace suiming

@@ -50,8 +50,9 @@ Outcome Refuse(const Call& call) {
 
 Outcome PermitAndAct(Call call) {
   // A file that cannot be read may hold a stricter level than the command's own, or switch it off
-  // even for the owner, who alone is told so.
-  if (!call.settings.IsReadable(command_config::kFile)) {
+  // even for the owner, who alone is told so. So may one that might have stopped the message before
+  // any command.
+  if (IsHeldBack(call.group, call.sender) || !call.settings.IsReadable(command_config::kFile)) {
     if (call.group.IsOwner(call.sender)) return call.ReadFailed();
     LogFailedRead(call.group);
     return Outcome::kPassedOn;

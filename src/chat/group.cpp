@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "chat/avatar.h"
+#include "settings/black_white_list_files.h"
 #include "settings/command_config_file.h"
 #include "settings/group_switch_file.h"
 #include "settings/owner_config_file.h"
@@ -52,6 +53,14 @@ bool Group::MayBeManagement(QQ qq) {
   const bool owners = settings.IsReadable(owner_config::kFile);
   const bool superAdmins = settings.IsReadable(command_config::kFile);
   return !owners || !superAdmins;
+}
+
+std::optional<bool> Group::IsListedSpeaker(QQ member) {
+  return settings.SwitchedListHolds(lists::kKickSpeakers, lists::kBlackListFile, member);
+}
+
+std::optional<bool> Group::IsTargeted(QQ member) {
+  return settings.TryIsOn({command_config::kTargeted, std::to_string(member)});
 }
 
 bool Group::IsOwnedByRobot() { return FirstLine(AdminList()) == std::to_string(robot); }

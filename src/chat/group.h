@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,12 @@ class Group {
   bool IsManagement(QQ qq);  // Any of the three.
   // Or perhaps, as the owner's file or the group's command settings cannot be read.
   bool MayBeManagement(QQ qq);
+
+  // Whether the black list that kicks speakers holds the member while its switch is on, and whether
+  // he is targeted, so that his messages are recalled. Nothing when a file that would tell cannot
+  // be read; its path is then kept for the host's log.
+  std::optional<bool> IsListedSpeaker(QQ member);
+  std::optional<bool> IsTargeted(QQ member);
   bool IsOwnedByRobot();
 
   // The host's list, asked for until it is not empty.
@@ -60,6 +67,10 @@ class Group {
   const QQ robot;
   const GroupNumber number;
   Settings settings;
+
+  // Set for a message whom one of the two files above might have stopped: its rewards, answers and
+  // commands are then held back (IsHeldBack).
+  bool senderMayBeStopped = false;
 
  private:
   std::string adminList_;

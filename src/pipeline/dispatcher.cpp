@@ -24,8 +24,6 @@
 #include "services/forwarding.h"
 #include "services/questions.h"
 #include "services/sign_in.h"
-#include "settings/black_white_list_files.h"
-#include "settings/command_config_file.h"
 
 namespace suiming {
 namespace {
@@ -58,15 +56,13 @@ constexpr std::array kHandlers = {
 // The message then goes on, as if it did not stop.
 
 std::optional<bool> KickBlackListedSpeaker(Group& group, QQ sender) {
-  const std::optional<bool> listed =
-      group.settings.SwitchedListHolds(lists::kKickSpeakers, lists::kBlackListFile, sender);
+  const std::optional<bool> listed = group.IsListedSpeaker(sender);
   if (listed == true && group.Kick(sender)) group.Say(Mention(sender) + " 因存在于黑名单已被踢出");
   return listed;
 }
 
 std::optional<bool> RecallTargetedSpeaker(Group& group, const GroupMessageEvent& message) {
-  const std::string sender = std::to_string(message.senderQQ);
-  const std::optional<bool> targeted = group.settings.TryIsOn({command_config::kTargeted, sender});
+  const std::optional<bool> targeted = group.IsTargeted(message.senderQQ);
   if (targeted == true) {
     group.host.RecallGroupMessage(group.robot, group.number, message.messageRandom,
                                   message.messageReq);
@@ -96,11 +92,13 @@ void DispatchGroupMessage(const Context& context, const GroupMessageEvent& messa
   if (listed == true) return;
   const std::optional<bool> targeted = RecallTargetedSpeaker(group, message);
   if (targeted == true) return;
-  // Sign-in rewards whom the two might have stopped, so it waits for their files.
-  if (HandleSignIn(group, sender, content, !listed || !targeted)) return;
-  // Each step so far that held back has told the log; what the others found is no concern of the
-  // handlers'.
+  // Whom the two might have stopped gets no reward, answer or command while their files cannot be
+  // read. The checks still run: they can only be milder than his kick.
+  group.senderMayBeStopped = !listed || !targeted;
+  // Each step so far that held back has told the log. What the others found is no concern of the
+  // steps that follow, which ask again for what they hold back for.
   group.settings.ForgetUntoldPaths();
+  if (HandleSignIn(group, sender, content)) return;
   for (const auto handle : kHandlers) {
     if (handle(group, message)) return;
   }

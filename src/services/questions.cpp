@@ -35,20 +35,27 @@ bool AwaitDelay(const Context& context, Settings& settings, const qa::List& list
 bool AnswerInGroup(Group& group, QQ sender, std::string_view message) {
   const std::optional<std::string> answer = FindAnswer(group.settings, qa::kGroupList, message);
   if (!answer) return false;
+  if (IsHeldBack(group, sender)) {
+    LogFailedRead(group);
+    return false;
+  }
   const std::string text = Fill(
       *answer, {LineBreakVariable(), {"[at发言QQ]", Mention(sender)}, {"[时间]", group.TimeNow()}});
   if (AwaitDelay(group.context, group.settings, qa::kGroupList)) group.Say(text);
   return true;
 }
 
-bool ShowMenu(Group& group, std::string_view message) {
+bool ShowMenu(Group& group, QQ sender, std::string_view message) {
   if (!group.settings.IsOn(menu::kEnabled)) return false;
   for (const IniEntry& stored : group.settings.Entries(menu::kEntries.section)) {
     const std::optional<MenuEntry> entry = MenuEntry::Parse(stored.value);
-    if (entry && entry->title == message) {
-      group.Say(RestoreLineBreaks(entry->content));
-      return true;
+    if (!entry || entry->title != message) continue;
+    if (IsHeldBack(group, sender)) {
+      LogFailedRead(group);
+      return false;
     }
+    group.Say(RestoreLineBreaks(entry->content));
+    return true;
   }
   return false;
 }
@@ -74,7 +81,7 @@ void AnswerInPrivate(const Context& context, Settings& settings, const qa::List&
 
 bool HandleGroupQa(Group& group, QQ sender, std::string_view content) {
   return QaCommands().Run(group, sender, content) || AnswerInGroup(group, sender, content) ||
-         ShowMenu(group, content);
+         ShowMenu(group, sender, content);
 }
 
 void AnswerGroupTempQuestion(Group& group, QQ sender, std::string_view content) {

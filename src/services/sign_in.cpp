@@ -70,10 +70,10 @@ void Announce(Group& group, const NoticeSetting& notice, QQ member, LocalTime no
 
 }  // namespace
 
-bool HandleSignIn(Group& group, QQ sender, std::string_view content, bool heldBack) {
+bool HandleSignIn(Group& group, QQ sender, std::string_view content) {
   Settings& settings = group.settings;
   if (!settings.IsOn(sign_in::kEnabled) || !IsSignInWord(settings, content)) return false;
-  if (heldBack) {
+  if (IsHeldBack(group, sender)) {
     LogFailedRead(group);
     return false;
   }

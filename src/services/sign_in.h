@@ -10,6 +10,6 @@ namespace suiming {
 // sign-in switched on and the message is one of its words. No reward is given that could not be
 // recorded first. While it is `heldBack`, by a file that cannot be read, a sign-in is only logged
 // and the message goes on.
-bool HandleSignIn(Group& group, QQ sender, std::string_view content, bool heldBack = false);
+bool HandleSignIn(Group& group, QQ sender, std::string_view content);
 
 }  // namespace suiming

@@ -61,6 +61,33 @@ TEST_F(DispatcherTest, KicksABlackListedSpeakerAndAnnouncesOnlyWhatTheHostDid) {
   EXPECT_EQ(Say(kMember, "你好"), Acts{"删除群成员 10001 555555 50001 false"});
 }
 
+TEST_F(DispatcherTest, WhomAFileThatCannotBeReadMightHaveStoppedGetsNoCommandAnswerOrMenu) {
+  const std::string blackList = "10001\\黑白名单\\555555黑名单.ini";
+  Put(GroupFile("问答系统"), "群聊问答", "1", "几点了[+]精准[+]八点");
+  Put(GroupFile("菜单"), "配置", "是否开启", "1");
+  Put(GroupFile("菜单"), "菜单", "1", "规则[+]守规矩");
+  EXPECT_EQ(Say(kAdmin, "几点了"), Acts{Said("八点")});
+  EXPECT_EQ(Say(kAdmin, "规则"), Acts{Said("守规矩")});
+
+  // The black list, the switch of one that holds the sender, and the file of 针对.
+  const struct {
+    std::string file, kicksSpeakers;
+  } files[] = {{blackList, "1"}, {GroupFile("黑白名单"), "1"}, {GroupFile("指令系统"), "2"}};
+  for (const auto& [file, kicksSpeakers] : files) {
+    data.Write(blackList, "40002\r\n20001\r\n");
+    Put(GroupFile("黑白名单"), "分群黑白名单配置", "发言检测黑名单", kicksSpeakers);
+    data.Block(file);
+    for (const char* message : {"踢50001", "全体禁言", "几点了", "规则"}) {
+      EXPECT_EQ(Say(kAdmin, message), Acts{LoggedReadFailure(file)}) << file << message;
+    }
+    EXPECT_EQ(Say(kOwner, "全体禁言"), (Acts{LoggedReadFailure(file), Said("[@20001] 操作失败")}))
+        << file;
+    // A message that nothing would have answered names no file.
+    EXPECT_EQ(Say(kAdmin, "你好"), Acts()) << file;
+    data.Unblock(file);
+  }
+}
+
 TEST_F(DispatcherTest, RecallsATargetedMemberWhileTheGroupIsOn) {
   Put(GroupFile("指令系统"), "针对", "40002", "1");
   EXPECT_EQ(Say(kAdmin, "全体禁言"), Acts{"撤回消息_群聊 10001 555555 7001 1"});

@@ -33,7 +33,10 @@ TEST_F(SignInTest, NoneIsPaidWhomAFileThatCannotBeReadMightHaveStopped) {
   const std::string commands = GroupFile("指令系统");
   Put(GroupFile("黑白名单"), "分群黑白名单配置", "发言检测黑名单", "1");
   data.Block(blackList);
+  // Every message asks for this one, which holds nothing back while no countdown runs.
+  data.Block("10001\\进群验证\\验证.ini");
   EXPECT_EQ(Say(kMember, "签到"), Acts{LoggedReadFailure(blackList)});
+  data.Unblock("10001\\进群验证\\验证.ini");
   data.Unblock(blackList);
   data.Block(commands);
   EXPECT_EQ(Say(kMember, "签到"), Acts{LoggedReadFailure(commands)});
