@@ -122,9 +122,18 @@ TEST_F(BlackWhiteListCommandsTest, ABatchWhoseSeparatorCannotBeReadListsNobody) 
     EXPECT_FALSE(data.Has(file)) << command;
   }
   // No separator could make a batch of these.
-  for (const char* message : {"批量加黑 50002，50003", "批量加黑50002，50003\n50004"}) {
+  for (const char* message :
+       {"批量加黑 50002，50003", "批量加黑50002，50003\n50004", "批量加黑50002，\n50003"}) {
     EXPECT_EQ(Say(kOwner, message), Acts()) << message;
   }
+
+  // A trigger that ends in a digit runs into the first number.
+  Put(GroupFile("指令系统"), "触发语句", "批量加黑+QQ+分隔符+QQ+分隔符+QQ.....", "批量加黑1");
+  const char* batch = "批量加黑11111111111，22222";
+  EXPECT_EQ(Say(kAdmin, batch), (Acts{LoggedReadFailure(options), Answer(false, "操作失败")}));
+  data.Unblock(options);
+  Put(options, "分群黑白名单配置", "黑名单分割符", "，");
+  EXPECT_EQ(Say(kAdmin, batch), Acts{Answer(false, "批量加黑1111111111，22222成功")});
 }
 
 TEST_F(BlackWhiteListCommandsTest, EachSettingGoesToItsOwnKey) {

@@ -29,19 +29,33 @@ std::optional<std::string> BatchSeparator(const Attempt& attempt, const Setting&
   return std::string();
 }
 
-// The trigger, then two or more numbers with one separator between each two. While the stored
-// separator cannot be read, any text that stands between each two might be it: the command then
-// tells that it failed.
+// Whether any separator that could be settled would make a batch of the message: the trigger, then
+// the numbers with one and the same text between each two. That text is found by its length, not
+// after the first number found, as a trigger that ends in digits runs into that number.
+bool MightBeBatch(const Attempt& attempt, const std::vector<std::string_view>& numbers) {
+  size_t fixed = attempt.trigger.size();
+  for (const std::string_view qq : numbers) fixed += qq.size();
+  const size_t gaps = numbers.size() - 1;
+  if (attempt.message.size() <= fixed || (attempt.message.size() - fixed) % gaps != 0) return false;
+  const std::string_view separator = attempt.message.substr(
+      attempt.trigger.size() + numbers[0].size(), (attempt.message.size() - fixed) / gaps);
+  // A stored one is a single line; otherwise it is one of the line breaks.
+  const bool settles = FirstLine(separator) == separator || separator == "\r\n" ||
+                       separator == "\n" || separator == "\r";
+  return settles && attempt.message == Concat(attempt.trigger, Join(numbers, separator));
+}
+
+// The trigger, then two or more numbers with one separator between each two.
 CommandForm BatchForm(const Setting& storedSeparator) {
   return [storedSeparator](const Attempt& attempt) -> std::optional<Match> {
     const std::vector<std::string_view> numbers = FindQQNumbers(attempt.message);
-    if (numbers.size() < 2) return std::nullopt;
-    const std::string_view typed(numbers[0].end(), numbers[1].begin());
-    std::string batch = Join(numbers, typed);
-    if (typed.empty() || attempt.message != Concat(attempt.trigger, batch)) return std::nullopt;
+    if (numbers.size() < 2 || !MightBeBatch(attempt, numbers)) return std::nullopt;
     const std::optional<std::string> separator = BatchSeparator(attempt, storedSeparator);
+    // The stored one might be any of them: the command tells that it failed.
     if (!separator) return Match{};
-    if (*separator != typed) return std::nullopt;
+    if (separator->empty()) return std::nullopt;
+    std::string batch = Join(numbers, *separator);
+    if (attempt.message != Concat(attempt.trigger, batch)) return std::nullopt;
     return Match{.argument = std::move(batch)};
   };
 }
