@@ -96,7 +96,8 @@ void LogFailedRead(const HostApi& host, Settings& from) {
 
 bool IsHeldBack(Group& group, QQ sender) {
   if (!group.senderMayBeStopped) return false;
-  // Asked again, as the files that a step did not tell of are forgotten before the next step.
+  // Asked again: the dispatcher forgets the paths that it has not told before the steps that may
+  // hold back, so that only a step that does names them.
   std::ignore = group.IsListedSpeaker(sender);
   std::ignore = group.IsTargeted(sender);
   return true;
