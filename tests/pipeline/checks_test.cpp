@@ -228,6 +228,12 @@ TEST_F(ChecksTest, RestoresAFlashPhoto) {
                                              kPicture)),
                           HasSubstr("上传群图片 10001 555555 false 照片"),
                           Said(Concat("[@30001]555555测试群30001昵称30001\r\n", kPicture))));
+
+  // Nor for one whom a black list that cannot be read might have kicked.
+  const std::string blackList = "10001\\黑白名单\\555555黑名单.ini";
+  Put(GroupFile("黑白名单"), "分群黑白名单配置", "发言检测黑名单", "1");
+  data.Block(blackList);
+  EXPECT_EQ(Speak(kSuperAdmin, "[flashPic,hash=F]"), Acts{LoggedReadFailure(blackList)});
 }
 
 TEST_F(ChecksTest, TheFirstKeywordRuleWithAWordActs) {

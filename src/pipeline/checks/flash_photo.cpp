@@ -1,3 +1,4 @@
+#include "chat/command.h"
 #include "pipeline/checks/picture_download.h"
 #include "pipeline/checks/stages.h"
 #include "settings/violation_config_file.h"
@@ -26,6 +27,11 @@ Verdict RestoreFlashPhoto(const Inspection& inspection) {
   }
   if (settings.IsOn(violation::kFlashRestoreSparesAdmins) && group.IsAdmin(sender)) {
     return Verdict::kSpared;
+  }
+  // It shows his picture, which his kick would have kept out; the checks after it go on.
+  if (IsHeldBack(group, sender)) {
+    LogFailedRead(group);
+    return Verdict::kNothingFound;
   }
 
   const std::string picture = DownloadPicture(group, inspection.message.content);
