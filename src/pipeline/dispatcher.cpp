@@ -93,8 +93,8 @@ void DispatchGroupMessage(const Context& context, const GroupMessageEvent& messa
   const std::optional<bool> targeted = RecallTargetedSpeaker(group, message);
   if (targeted == true) return;
   // Whom the two might have stopped gets no reward, answer or command while their files cannot be
-  // read. The checks still run: but for the one that shows his flash photo, which holds back too,
-  // they can only be milder than his kick.
+  // read. The checks still run; all but the one that shows his flash photo, which holds back too,
+  // can only be milder than his kick.
   group.senderMayBeStopped = !listed || !targeted;
   // Each step so far that held back has told the log. What the others found is no concern of the
   // steps that follow, which ask again for what they hold back for.

@@ -229,11 +229,14 @@ TEST_F(ChecksTest, RestoresAFlashPhoto) {
                           HasSubstr("上传群图片 10001 555555 false 照片"),
                           Said(Concat("[@30001]555555测试群30001昵称30001\r\n", kPicture))));
 
-  // Nor for one whom a black list that cannot be read might have kicked.
+  // Nor for one whom a black list that cannot be read might have kicked. The checks after it still
+  // look at his message.
+  Order({"添加违禁词flashPic"});
   const std::string blackList = "10001\\黑白名单\\555555黑名单.ini";
   Put(GroupFile("黑白名单"), "分群黑白名单配置", "发言检测黑名单", "1");
   data.Block(blackList);
   EXPECT_EQ(Speak(kSuperAdmin, "[flashPic,hash=F]"), Acts{LoggedReadFailure(blackList)});
+  EXPECT_EQ(Speak(kMember, "[flashPic,hash=F]"), (Acts{LoggedReadFailure(blackList), kRecall}));
 }
 
 TEST_F(ChecksTest, TheFirstKeywordRuleWithAWordActs) {

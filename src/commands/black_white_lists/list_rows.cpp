@@ -30,8 +30,9 @@ std::optional<std::string> BatchSeparator(const Attempt& attempt, const Setting&
 }
 
 // Whether any separator that could be settled would make a batch of the message: the trigger, then
-// the numbers with one and the same text between each two. That text is found by its length, not
-// after the first number found, as a trigger that ends in digits runs into that number.
+// the numbers with one and the same text between each two. That text is placed by the lengths of
+// the trigger and the first number, not where the first match ends in the message, as a trigger
+// that ends in digits runs into that match.
 bool MightBeBatch(const Attempt& attempt, const std::vector<std::string_view>& numbers) {
   size_t fixed = attempt.trigger.size();
   for (const std::string_view qq : numbers) fixed += qq.size();
@@ -51,7 +52,7 @@ CommandForm BatchForm(const Setting& storedSeparator) {
     const std::vector<std::string_view> numbers = FindQQNumbers(attempt.message);
     if (numbers.size() < 2 || !MightBeBatch(attempt, numbers)) return std::nullopt;
     const std::optional<std::string> separator = BatchSeparator(attempt, storedSeparator);
-    // The stored one might be any of them: the command tells that it failed.
+    // The stored one might be that text, or empty: the command tells that it failed.
     if (!separator) return Match{};
     if (separator->empty()) return std::nullopt;
     std::string batch = Join(numbers, *separator);
