@@ -100,6 +100,7 @@ bool IsHeldBack(Group& group, QQ sender) {
   // hold back, so that only a step that does names them.
   std::ignore = group.IsListedSpeaker(sender);
   std::ignore = group.IsTargeted(sender);
+  LogFailedRead(group);
   return true;
 }
 

@@ -99,8 +99,8 @@ void LogFailedRead(const Group& group, Settings& from);
 void LogFailedRead(const HostApi& host, Settings& from);
 
 // Whether the message is held back from its rewards, answers and commands, as a file that cannot be
-// read might have stopped it (Group::senderMayBeStopped). Each such file is then kept for the
-// host's log.
+// read might have stopped it (Group::senderMayBeStopped). The host's log is then told of each such
+// file that it has not been told of yet.
 bool IsHeldBack(Group& group, QQ sender);
 
 }  // namespace suiming

@@ -35,10 +35,7 @@ bool AwaitDelay(const Context& context, Settings& settings, const qa::List& list
 bool AnswerInGroup(Group& group, QQ sender, std::string_view message) {
   const std::optional<std::string> answer = FindAnswer(group.settings, qa::kGroupList, message);
   if (!answer) return false;
-  if (IsHeldBack(group, sender)) {
-    LogFailedRead(group);
-    return false;
-  }
+  if (IsHeldBack(group, sender)) return false;
   const std::string text = Fill(
       *answer, {LineBreakVariable(), {"[at发言QQ]", Mention(sender)}, {"[时间]", group.TimeNow()}});
   if (AwaitDelay(group.context, group.settings, qa::kGroupList)) group.Say(text);
@@ -50,10 +47,7 @@ bool ShowMenu(Group& group, QQ sender, std::string_view message) {
   for (const IniEntry& stored : group.settings.Entries(menu::kEntries.section)) {
     const std::optional<MenuEntry> entry = MenuEntry::Parse(stored.value);
     if (!entry || entry->title != message) continue;
-    if (IsHeldBack(group, sender)) {
-      LogFailedRead(group);
-      return false;
-    }
+    if (IsHeldBack(group, sender)) return false;
     group.Say(RestoreLineBreaks(entry->content));
     return true;
   }

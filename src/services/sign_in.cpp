@@ -73,10 +73,7 @@ void Announce(Group& group, const NoticeSetting& notice, QQ member, LocalTime no
 bool HandleSignIn(Group& group, QQ sender, std::string_view content) {
   Settings& settings = group.settings;
   if (!settings.IsOn(sign_in::kEnabled) || !IsSignInWord(settings, content)) return false;
-  if (IsHeldBack(group, sender)) {
-    LogFailedRead(group);
-    return false;
-  }
+  if (IsHeldBack(group, sender)) return false;
 
   const LocalTime now = group.context.clock.Now();
   bool isFirst = false;

@@ -29,10 +29,7 @@ Verdict RestoreFlashPhoto(const Inspection& inspection) {
     return Verdict::kSpared;
   }
   // It shows his picture, which his kick would have kept out; the checks after it go on.
-  if (IsHeldBack(group, sender)) {
-    LogFailedRead(group);
-    return Verdict::kNothingFound;
-  }
+  if (IsHeldBack(group, sender)) return Verdict::kNothingFound;
 
   const std::string picture = DownloadPicture(group, inspection.message.content);
   if (settings.IsOn(violation::kFlashRestoreReport.enabled)) SendCopy(inspection, picture);
