@@ -29,35 +29,42 @@ std::optional<std::string> BatchSeparator(const Attempt& attempt, const Setting&
   return std::string();
 }
 
-// Whether any separator that could be settled would make a batch of the message: the trigger, then
-// the numbers with one and the same text between each two. That text is placed by the lengths of
-// the trigger and the first number, not where the first match ends in the message, as a trigger
-// that ends in digits runs into that match.
-bool MightBeBatch(const Attempt& attempt, const std::vector<std::string_view>& numbers) {
+// The one text that, between each two numbers, would make a batch of the message: the trigger, then
+// the numbers with it between each two. Nothing when there is none, or it is no separator that
+// could be settled. It is placed by the lengths of the trigger and the first number, not where the
+// first match ends in the message, as a trigger that ends in digits runs into that match.
+std::optional<std::string_view> TypedSeparator(const Attempt& attempt,
+                                               const std::vector<std::string_view>& numbers) {
   size_t fixed = attempt.trigger.size();
   for (const std::string_view qq : numbers) fixed += qq.size();
   const size_t gaps = numbers.size() - 1;
-  if (attempt.message.size() <= fixed || (attempt.message.size() - fixed) % gaps != 0) return false;
+  if (attempt.message.size() <= fixed || (attempt.message.size() - fixed) % gaps != 0) {
+    return std::nullopt;
+  }
   const std::string_view separator = attempt.message.substr(
       attempt.trigger.size() + numbers[0].size(), (attempt.message.size() - fixed) / gaps);
   // A stored one is a single line; otherwise it is one of the line breaks.
   const bool settles = FirstLine(separator) == separator || separator == "\r\n" ||
                        separator == "\n" || separator == "\r";
-  return settles && attempt.message == Concat(attempt.trigger, Join(numbers, separator));
+  if (!settles || attempt.message != Concat(attempt.trigger, Join(numbers, separator))) {
+    return std::nullopt;
+  }
+  return separator;
 }
 
 // The trigger, then two or more numbers with one separator between each two.
 CommandForm BatchForm(const Setting& storedSeparator) {
   return [storedSeparator](const Attempt& attempt) -> std::optional<Match> {
     const std::vector<std::string_view> numbers = FindQQNumbers(attempt.message);
-    if (numbers.size() < 2 || !MightBeBatch(attempt, numbers)) return std::nullopt;
+    if (numbers.size() < 2) return std::nullopt;
+    const std::optional<std::string_view> typed = TypedSeparator(attempt, numbers);
+    if (!typed) return std::nullopt;
     const std::optional<std::string> separator = BatchSeparator(attempt, storedSeparator);
     // The stored one might be that text, or empty: the command tells that it failed.
     if (!separator) return Match{};
-    if (separator->empty()) return std::nullopt;
-    std::string batch = Join(numbers, *separator);
-    if (attempt.message != Concat(attempt.trigger, batch)) return std::nullopt;
-    return Match{.argument = std::move(batch)};
+    // Only the typed one, which is never empty, makes the message the trigger and the batch.
+    if (*separator != *typed) return std::nullopt;
+    return Match{.argument = Join(numbers, *typed)};
   };
 }
 
